@@ -1,0 +1,13 @@
+#include "engine/core/Object.h"
+
+namespace engine {
+
+namespace {
+int64_t nextInstanceId = 1;
+}
+
+Object::Object() : life(std::make_shared<LifeFlag>()), instanceId(nextInstanceId++) {}
+
+Object::~Object() { life->alive = false; }
+
+} // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/serial/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+AtomicFile::WriteResult Failed(const std::filesystem::path& path, std::string_view step, int error) {
+    return {false, fmt::format("cannot write '{}': {}: {}", path.string(), step, Reason(error))};
+}
+
+bool WriteFully(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+/// A temporary file next to the target, created exclusively so two writers never share one.
+int CreateTemporary(const std::filesystem::path& folder, const std::string& name, std::string& created) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        created = (folder / fmt::format(".{}.tmp-{}-{}", name, ::getpid(), ++counter)).string();
+        // 0666 lets the umask decide, as for any new file; a replaced file's mode is copied below.
+        int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+} // namespace
+
+AtomicFile::WriteResult AtomicFile::Write(const std::filesystem::path& path, std::string_view text) {
+    return Write(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+AtomicFile::WriteResult AtomicFile::Write(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    const std::string name = path.filename().string();
+    if (name.empty() || name == "." || name == "..")
+        return {false, fmt::format("cannot write '{}': no file name", path.string())};
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+
+    std::string temporary;
+    int fd = CreateTemporary(folder, name, temporary);
+    if (fd < 0)
+        return Failed(path, fmt::format("cannot create a temporary file in '{}'", folder.string()), errno);
+
+    auto abandon = [&](std::string_view step) {
+        int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temporary.c_str());
+        return Failed(path, step, error);
+    };
+
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+        ::fchmod(fd, existing.st_mode & 07777) != 0)
+        return abandon("cannot copy the permissions of the old file");
+    if (!WriteFully(fd, bytes.data(), bytes.size()))
+        return abandon("writing failed");
+    if (::fsync(fd) != 0)
+        return abandon("flushing to disk failed");
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return abandon("closing failed");
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return abandon("replacing the old file failed");
+
+    // Makes the rename itself durable; the new file is already in place, so a failure here is not one.
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return {true, {}};
+}
+
+AtomicFile::ReadResult AtomicFile::ReadAll(const std::filesystem::path& path) {
+    ReadResult result;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.isMissing = errno == ENOENT;
+        result.error = fmt::format("cannot read '{}': {}", path.string(), Reason(errno));
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        result.error = fmt::format("cannot read '{}': it is a folder", path.string());
+        return result;
+    }
+    if (info.st_size > 0)
+        result.bytes.reserve(static_cast<size_t>(info.st_size));
+    uint8_t buffer[65536];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            result.error = fmt::format("cannot read '{}': {}", path.string(), Reason(errno));
+            result.bytes.clear();
+            ::close(fd);
+            return result;
+        }
+        if (got == 0)
+            break;
+        result.bytes.insert(result.bytes.end(), buffer, buffer + got);
+    }
+    ::close(fd);
+    result.ok = true;
+    return result;
+}
+
+} // namespace engine

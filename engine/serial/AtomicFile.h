@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Whole-file reads and crash-safe whole-file writes.
+///
+/// Write contract: the bytes go to a fresh temporary file in the target's folder, which is flushed to disk
+/// and renamed over the target, so readers see the old file or the new one, never a part. On any failure
+/// the old file is untouched and the temporary file is removed. A replaced file keeps its permissions.
+class AtomicFile {
+public:
+    struct WriteResult {
+        bool ok = false;
+        /// Why it failed, naming the file and the step; empty on success.
+        std::string error;
+        explicit operator bool() const { return ok; }
+    };
+
+    struct ReadResult {
+        bool ok = false;
+        /// True when the failure is only that no file exists there (a first run, say).
+        bool isMissing = false;
+        std::vector<uint8_t> bytes;
+        std::string error;
+        explicit operator bool() const { return ok; }
+        std::string_view Text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+    };
+
+    static WriteResult Write(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+    static WriteResult Write(const std::filesystem::path& path, std::string_view text);
+    static ReadResult ReadAll(const std::filesystem::path& path);
+};
+
+} // namespace engine

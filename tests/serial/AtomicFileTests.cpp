@@ -1,0 +1,81 @@
+#include "tests/serial/SerialTestSupport.h"
+
+#include "engine/serial/AtomicFile.h"
+
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using engine::AtomicFile;
+using serial_tests::ScratchFolder;
+
+namespace {
+
+TEST(AtomicFile, WriteReplacesTheFileKeepsItsModeAndLeavesNoTemporary) {
+    ScratchFolder scratch;
+    scratch.Write("save.dat", "old contents that are longer than the new ones");
+    ::chmod((scratch.Path() / "save.dat").c_str(), 0640);
+
+    auto written = AtomicFile::Write(scratch.Path() / "save.dat", std::string_view("new"));
+    ASSERT_TRUE(written) << written.error;
+    EXPECT_EQ(scratch.Read("save.dat"), "new");
+    EXPECT_EQ(scratch.Listing(), (std::vector<std::string>{"save.dat"}));
+    struct stat info {};
+    ::stat((scratch.Path() / "save.dat").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+    const std::vector<uint8_t> bytes{0, 1, 2, 255};
+    ASSERT_TRUE(AtomicFile::Write(scratch.Path() / "fresh.bin", bytes));
+    auto read = AtomicFile::ReadAll(scratch.Path() / "fresh.bin");
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_EQ(read.bytes, bytes);
+}
+
+TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
+    struct FailCase {
+        const char* name;
+        std::string target; // relative to the scratch folder
+        std::string reasonPart;
+        bool needsPermissions; // meaningless for a user who may write anywhere
+    };
+    const FailCase cases[] = {
+        {"missing folder", "absent/save.dat", "cannot create a temporary file in", false},
+        {"read-only folder", "locked/save.dat", "cannot create a temporary file in", true},
+        {"target is a folder", "folder", "replacing the old file failed", false},
+    };
+    for (const FailCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsPermissions && ::geteuid() == 0) {
+            std::cout << "skipping '" << c.name << "': permissions do not bind the superuser\n";
+            continue;
+        }
+        ScratchFolder scratch;
+        scratch.Write("locked/save.dat", "old");
+        scratch.Write("folder/inside.txt", "kept");
+        ::chmod((scratch.Path() / "locked").c_str(), 0555);
+        auto before = scratch.Listing();
+
+        auto written = AtomicFile::Write(scratch.Path() / c.target, std::string_view("new"));
+        EXPECT_FALSE(written);
+        EXPECT_NE(written.error.find(c.reasonPart), std::string::npos) << written.error;
+        EXPECT_NE(written.error.find(c.target), std::string::npos) << written.error;
+        EXPECT_EQ(scratch.Listing(), before);
+        EXPECT_EQ(scratch.Listing("locked"), (std::vector<std::string>{"save.dat"}));
+        EXPECT_EQ(scratch.Read("locked/save.dat"), "old");
+        EXPECT_EQ(scratch.Listing("folder"), (std::vector<std::string>{"inside.txt"}));
+    }
+}
+
+TEST(AtomicFile, ReadAllTellsAMissingFileFromAnUnreadableOne) {
+    ScratchFolder scratch;
+    auto missing = AtomicFile::ReadAll(scratch.Path() / "nothing.dat");
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(missing.isMissing);
+    EXPECT_NE(missing.error.find("nothing.dat"), std::string::npos);
+    auto folder = AtomicFile::ReadAll(scratch.Path());
+    EXPECT_FALSE(folder);
+    EXPECT_FALSE(folder.isMissing);
+    EXPECT_NE(folder.error.find("is a folder"), std::string::npos);
+}
+
+} // namespace
