@@ -1,0 +1,195 @@
+#include "engine/input/ScriptedInputSource.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace engine {
+namespace {
+using Json = nlohmann::json;
+
+struct Failure {
+    std::string message;
+};
+
+const Json& Field(const Json& entry, const char* name) {
+    auto it = entry.find(name);
+    if (it == entry.end())
+        throw Failure{fmt::format("needs \"{}\"", name)};
+    return *it;
+}
+
+float Number(const Json& entry, const char* name) {
+    const Json& v = Field(entry, name);
+    if (!v.is_number())
+        throw Failure{fmt::format("\"{}\" must be a number", name)};
+    return v.get<float>();
+}
+
+std::string Text(const Json& entry, const char* name) {
+    const Json& v = Field(entry, name);
+    if (!v.is_string())
+        throw Failure{fmt::format("\"{}\" must be text", name)};
+    return v.get<std::string>();
+}
+
+float OptionalNumber(const Json& entry, const char* name, float fallback, bool* present = nullptr) {
+    if (!entry.contains(name))
+        return fallback;
+    if (present)
+        *present = true;
+    return Number(entry, name);
+}
+} // namespace
+
+ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view jsonText, std::string_view origin) {
+    LoadResult result;
+    Json root = Json::parse(jsonText, nullptr, false);
+    if (root.is_discarded()) {
+        result.error = fmt::format("{}: not valid JSON", origin);
+        return result;
+    }
+    if (!root.is_array()) {
+        result.error = fmt::format("{}: must be a JSON array of entries", origin);
+        return result;
+    }
+    auto source = std::make_unique<ScriptedInputSource>();
+    source->origin = std::string(origin);
+    for (size_t i = 0; i < root.size(); ++i) {
+        const Json& item = root[i];
+        Entry e;
+        e.index = i;
+        try {
+            if (!item.is_object())
+                throw Failure{"must be an object"};
+            const Json& frameValue = Field(item, "frame");
+            if (!frameValue.is_number_integer() || frameValue.get<long long>() < 1 ||
+                frameValue.get<long long>() > 1'000'000'000)
+                throw Failure{"\"frame\" must be a whole number from 1"};
+            e.frame = frameValue.get<int>();
+            std::string type = Text(item, "type");
+            if (type == "keyDown" || type == "keyUp") {
+                e.kind = type == "keyDown" ? Kind::KeyDown : Kind::KeyUp;
+                std::string keyName = Text(item, "key");
+                auto key = KeyCodeFromName(keyName);
+                if (!key || *key == KeyCode::None)
+                    throw Failure{fmt::format("unknown key '{}'", keyName)};
+                e.key = *key;
+            } else if (type == "mouseMove") {
+                e.kind = Kind::MouseMove;
+                e.x = OptionalNumber(item, "x", 0, &e.hasPosition);
+                bool hasY = false;
+                e.y = OptionalNumber(item, "y", 0, &hasY);
+                if (e.hasPosition != hasY)
+                    throw Failure{"needs both \"x\" and \"y\""};
+                e.dx = OptionalNumber(item, "dx", 0, &e.hasDelta);
+                e.dy = OptionalNumber(item, "dy", 0, &e.hasDelta);
+                if (!e.hasPosition && !e.hasDelta)
+                    throw Failure{"needs \"x\" and \"y\", or \"dx\"/\"dy\""};
+            } else if (type == "mouseDown" || type == "mouseUp") {
+                e.kind = type == "mouseDown" ? Kind::MouseDown : Kind::MouseUp;
+                float button = OptionalNumber(item, "button", 0);
+                if (button != 0 && button != 1 && button != 2)
+                    throw Failure{"\"button\" must be 0, 1 or 2"};
+                e.button = static_cast<int>(button);
+            } else if (type == "scroll") {
+                e.kind = Kind::Scroll;
+                e.dx = OptionalNumber(item, "dx", 0);
+                e.dy = OptionalNumber(item, "dy", 0);
+            } else if (type == "axis") {
+                e.kind = Kind::Axis;
+                e.name = Text(item, "name");
+                e.value = Number(item, "value");
+            } else if (type == "button") {
+                e.kind = Kind::Button;
+                e.name = Text(item, "name");
+                const Json& held = Field(item, "held");
+                if (!held.is_boolean())
+                    throw Failure{"\"held\" must be true or false"};
+                e.held = held.get<bool>();
+            } else if (type == "text") {
+                e.kind = Kind::Text;
+                e.name = Text(item, "text");
+            } else if (type == "click") {
+                e.kind = Kind::Click;
+                e.name = Text(item, "object");
+                if (e.name.empty())
+                    throw Failure{"\"object\" must name a widget"};
+            } else {
+                throw Failure{fmt::format("unknown type '{}'", type)};
+            }
+        } catch (const Failure& failure) {
+            result.error = fmt::format("{}: entry {}: {}", origin, i, failure.message);
+            return result;
+        } catch (const Json::exception& ex) {
+            result.error = fmt::format("{}: entry {}: {}", origin, i, ex.what());
+            return result;
+        }
+        source->entries.push_back(std::move(e));
+    }
+    std::stable_sort(source->entries.begin(), source->entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+    result.source = std::move(source);
+    return result;
+}
+
+ScriptedInputSource::LoadResult ScriptedInputSource::LoadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return {nullptr, fmt::format("input script '{}': cannot be read", path)};
+    std::stringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), fmt::format("input script '{}'", path));
+}
+
+void ScriptedInputSource::Sample(InputFeed& feed) {
+    ++frame;
+    for (; next < entries.size() && entries[next].frame <= frame; ++next) {
+        const Entry& e = entries[next];
+        switch (e.kind) {
+        case Kind::KeyDown:
+            feed.KeyDown(e.key);
+            break;
+        case Kind::KeyUp:
+            feed.KeyUp(e.key);
+            break;
+        case Kind::MouseMove:
+            if (e.hasPosition)
+                feed.MousePosition({e.x, e.y});
+            if (e.hasDelta)
+                feed.MouseMotion({e.dx, e.dy});
+            break;
+        case Kind::MouseDown:
+            feed.MouseButtonDown(e.button);
+            break;
+        case Kind::MouseUp:
+            feed.MouseButtonUp(e.button);
+            break;
+        case Kind::Scroll:
+            feed.Scroll({e.dx, e.dy});
+            break;
+        case Kind::Axis:
+            feed.VirtualAxis(e.name, e.value);
+            break;
+        case Kind::Button:
+            feed.VirtualButton(e.name, e.held);
+            break;
+        case Kind::Text:
+            feed.Text(e.name);
+            break;
+        case Kind::Click: {
+            const auto& handler = Input::WidgetClickHandler();
+            if (!handler || !handler(e.name))
+                Log::Error("{}: entry {} (frame {}): no widget named '{}' to click", origin, e.index, e.frame, e.name);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/render/Application.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+namespace engine {
+namespace {
+constexpr float headlessDeltaTime = 1.0f / 60.0f;
+constexpr long headlessDefaultFrames = 600;
+constexpr double longestFrameSeconds = 0.1;
+
+bool ParseLong(std::string_view text, long& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+} // namespace
+
+bool Application::ParseArguments(int argc, const char* const* argv, ApplicationOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = fmt::format("{} needs a value", arg);
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--headless") {
+            options.isHeadless = true;
+        } else if (arg == "--frames") {
+            if (!value(v))
+                return false;
+            if (!ParseLong(v, options.frames) || options.frames < 0) {
+                error = fmt::format("--frames needs a whole number of frames, not '{}'", v);
+                return false;
+            }
+        } else if (arg == "--screenshot") {
+            if (!value(v))
+                return false;
+            options.screenshotPath = std::string(v);
+        } else if (arg == "--input-script") {
+            if (!value(v))
+                return false;
+            options.inputScriptPath = std::string(v);
+        } else if (arg == "--size") {
+            if (!value(v))
+                return false;
+            auto x = v.find('x');
+            long w = 0, h = 0;
+            if (x == std::string_view::npos || !ParseLong(v.substr(0, x), w) || !ParseLong(v.substr(x + 1), h) ||
+                w < 1 || h < 1 || w > 16384 || h > 16384) {
+                error = fmt::format("--size needs WIDTHxHEIGHT in pixels, such as 1280x720, not '{}'", v);
+                return false;
+            }
+            options.width = static_cast<int>(w);
+            options.height = static_cast<int>(h);
+        } else {
+            error = fmt::format("unknown option '{}'", arg);
+            return false;
+        }
+    }
+    if (options.isHeadless && !options.screenshotPath.empty()) {
+        error = "--screenshot needs a window: drop --headless";
+        return false;
+    }
+    return true;
+}
+
+int Application::Main(int argc, const char* const* argv) {
+    ApplicationOptions options;
+    std::string error;
+    if (!ParseArguments(argc, argv, options, error)) {
+        Log::Error("{}", error);
+        Log::Info("usage: {} [--headless] [--frames N] [--screenshot FILE] [--input-script FILE] [--size WxH]",
+                  argc > 0 ? argv[0] : "aislewise");
+        return 2;
+    }
+    return Run(options);
+}
+
+int Application::Run(const ApplicationOptions& options) {
+    Screen::width = options.width;
+    Screen::height = options.height;
+
+    std::unique_ptr<ScriptedInputSource> script;
+    if (!options.inputScriptPath.empty()) {
+        auto loaded = ScriptedInputSource::LoadFile(options.inputScriptPath);
+        if (!loaded.source) {
+            Log::Error("{}", loaded.error);
+            return 2;
+        }
+        script = std::move(loaded.source);
+    }
+
+    // The window outlives the world: the renderer frees its GL objects with the world.
+    std::unique_ptr<Window> window;
+    if (!options.isHeadless) {
+        std::string error;
+        window = Window::Open(title, options.width, options.height, error);
+        if (!window) {
+            Log::Error("{} (run with --headless to play without a window)", error);
+            return 1;
+        }
+    }
+
+    int exitCode = 0;
+    {
+        World world;
+        Renderer& renderer = world.System<Renderer>();
+        InputSystem& input = world.System<InputSystem>();
+        if (window) {
+            std::string error;
+            if (!renderer.InitializeGpu(error)) {
+                Log::Error("renderer: {}", error);
+                return 1;
+            }
+            input.AddSource(std::make_unique<SdlInputSource>(script != nullptr));
+        }
+        input.AddSource(std::move(script));
+
+        if (World::HasScene(0))
+            world.LoadScene(0);
+
+        long frames = options.frames >= 0 ? options.frames : (window ? -1 : headlessDefaultFrames);
+        uint64_t frequency = SDL_GetPerformanceFrequency();
+        uint64_t last = SDL_GetPerformanceCounter();
+        for (long frame = 0; frames < 0 || frame < frames; ++frame) {
+            if (!window) {
+                world.Step(headlessDeltaTime);
+                continue;
+            }
+            window->SetVSync(Time::vSyncCount);
+            uint64_t now = SDL_GetPerformanceCounter();
+            double elapsed = frame == 0 ? headlessDeltaTime : static_cast<double>(now - last) / frequency;
+            last = now;
+            world.Step(static_cast<float>(std::min(elapsed, longestFrameSeconds)));
+            if (Input::GetKeyDown(KeyCode::F11))
+                window->ToggleFullscreen();
+
+            bool isLast = input.IsCloseRequested() || (frames >= 0 && frame + 1 >= frames);
+            if (isLast && !options.screenshotPath.empty()) {
+                std::string error;
+                if (renderer.WriteScreenshot(options.screenshotPath, error)) {
+                    Log::Info("screenshot written to {}", options.screenshotPath);
+                } else {
+                    Log::Error("screenshot: {}", error);
+                    exitCode = 2;
+                }
+            }
+            window->SwapBuffers();
+            if (input.IsCloseRequested())
+                break;
+
+            // Without vertical sync the target frame rate paces the loop.
+            if (Time::vSyncCount == 0 && Time::targetFrameRate > 0) {
+                double budget = 1.0 / Time::targetFrameRate;
+                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+                if (spent < budget)
+                    SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+            }
+        }
+    }
+    return exitCode;
+}
+
+} // namespace engine

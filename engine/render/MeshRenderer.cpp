@@ -1,0 +1,48 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Meshes.h"
+
+namespace engine {
+
+MeshRenderer::MeshRenderer() : shared(DefaultMaterial()) {}
+
+const MaterialPtr& MeshRenderer::DefaultMaterial() {
+    static const MaterialPtr material = std::make_shared<engine::Material>("Default", Color::white);
+    return material;
+}
+
+bool MeshRenderer::SetMesh(std::string_view name) {
+    auto found = Meshes::Find(name);
+    if (!found) {
+        Log::Error("mesh renderer on '{}': no mesh named '{}'", GetGameObject().Name(), name);
+        return false;
+    }
+    mesh = std::move(found);
+    return true;
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> value) {
+    mesh = std::move(value);
+}
+
+engine::Bounds MeshRenderer::Bounds() const {
+    const Transform& t = GetTransform();
+    if (!mesh)
+        return engine::Bounds(t.Position(), Vector3(0));
+    return mesh->LocalBounds().Transformed(t.LocalToWorldMatrix());
+}
+
+void MeshRenderer::SetSharedMaterial(MaterialPtr material) {
+    shared = material ? std::move(material) : DefaultMaterial();
+    instance.reset();
+}
+
+engine::Material& MeshRenderer::Material() {
+    if (!instance)
+        instance = shared->Clone();
+    return *instance;
+}
+
+} // namespace engine

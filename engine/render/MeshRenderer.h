@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+/// Draws a mesh with a material at its object's transform. The renderer starts on a shared
+/// default material; `Material()` gives it its own instance on first use, which later shared
+/// assignments discard.
+class MeshRenderer : public Component {
+public:
+    MeshRenderer();
+
+    /// A mesh from the library by name; false (and no change) with an error when none has that name.
+    bool SetMesh(std::string_view name);
+    void SetMesh(std::shared_ptr<const Mesh> mesh);
+    const std::shared_ptr<const Mesh>& GetMesh() const { return mesh; }
+
+    /// The mesh's box in world space (empty at the object's position without a mesh); works headless.
+    engine::Bounds Bounds() const;
+
+    /// The material this renderer draws with: its instance if it has one, else the shared one.
+    const MaterialPtr& SharedMaterial() const { return instance ? instance : shared; }
+    /// Sets the shared material and drops this renderer's instance (nullptr: the default material).
+    void SetSharedMaterial(MaterialPtr material);
+    /// This renderer's own material, copied from the shared one on first use.
+    engine::Material& Material();
+    bool HasMaterialInstance() const { return instance != nullptr; }
+    /// Sets "_Color" on this renderer's own material.
+    void SetColor(Color color) { Material().SetColor("_Color", color); }
+
+    /// The material every renderer starts with: white, shared.
+    static const MaterialPtr& DefaultMaterial();
+
+private:
+    std::shared_ptr<const Mesh> mesh;
+    MaterialPtr shared;
+    MaterialPtr instance;
+};
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+#include "engine/core/WorldSystem.h"
+#include "engine/render/RenderContext.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SpriteBatch;
+
+/// Counts of one frame, from the CPU side of the frame (the same headless and windowed).
+struct RenderStats {
+    int renderers = 0;
+    /// Renderers outside the camera's view.
+    int culled = 0;
+    /// Mesh draw calls, including instanced batches, outlines and sprites.
+    int drawCalls = 0;
+    /// Objects drawn through instanced batches.
+    int instanced = 0;
+    int pointLights = 0;
+};
+
+/// Draws the world through the main camera in phase 9: opaque meshes batched by mesh, then
+/// sprites and translucent meshes back to front, outlines, then the held-object layer over
+/// everything (in its own nearest slice of the depth range, as if the depth were cleared), then the
+/// overlay passes. Overlays that depth-test see the world's depth and the held objects in front of
+/// it. Does nothing until the window gives it a GL context.
+class Renderer : public WorldSystem {
+public:
+    using OverlayPass = std::function<void(const RenderContext&)>;
+
+    Renderer();
+    ~Renderer() override;
+
+    int Order() const override { return 1000; }
+    void Draw() override;
+
+    /// Called in registration order after the world and the held-object pass, with the GL context
+    /// current. Returns an id for RemoveOverlayPass.
+    int AddOverlayPass(OverlayPass pass);
+    void RemoveOverlayPass(int id);
+
+    /// Layers drawn by the held-object pass (never by the world pass), so held things never clip into walls.
+    uint32_t heldObjectLayerMask = 0;
+
+    /// The window calls this with its GL context current; false with a reason when the driver
+    /// lacks what the renderer needs.
+    bool InitializeGpu(std::string& error);
+    bool IsGpuReady() const;
+    /// Culls and batches the scene as Draw would, without drawing: for headless statistics.
+    RenderStats PrepareFrame();
+    const RenderStats& LastFrameStats() const { return stats; }
+    /// Writes the last drawn frame as a PNG; false with a reason.
+    bool WriteScreenshot(const std::string& path, std::string& error);
+    /// Only usable with the GL context current.
+    SpriteBatch& Sprites();
+
+private:
+    struct Gpu;
+    struct Frame;
+    void Collect(Frame& frame);
+    void Submit(Frame& frame);
+
+    std::unique_ptr<Gpu> gpu;
+    std::unique_ptr<Frame> frame;
+    std::vector<std::pair<int, OverlayPass>> overlays;
+    int nextOverlayId = 1;
+    RenderStats stats;
+};
+
+} // namespace engine

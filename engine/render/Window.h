@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+/// The game's SDL window with an OpenGL 3.3 core context, current on the calling thread.
+class Window {
+public:
+    /// nullptr with a reason when there is no display or the driver lacks OpenGL 3.3 core.
+    static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// 0 turns vertical sync off; any other count turns it on (drivers offer only on or off).
+    void SetVSync(int count);
+    void SwapBuffers();
+    /// Between a window and borderless fullscreen at the desktop's size.
+    void ToggleFullscreen();
+    /// Writes the drawable size into Screen.
+    void UpdateScreenSize();
+
+private:
+    Window() = default;
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    int appliedVSync = -1;
+};
+
+} // namespace engine
