@@ -1,5 +1,15 @@
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/LinkOpener.h"
 #include "engine/render/Application.h"
 
 int main(int argc, char** argv) {
-    return engine::Application("Aislewise").Main(argc, argv);
+    return engine::Application("Aislewise").Main(argc, argv, [](engine::ApplicationOptions& options) {
+        // Headless runs stay silent and never launch a browser: they record instead.
+        if (!options.isHeadless) {
+            engine::AudioSystem::SetDeviceOutput(true);
+            engine::LinkOpener::SetLaunchEnabled(true);
+        }
+        options.shouldQuit = [] { return engine::AppLifecycle::IsQuitRequested(); };
+    });
 }

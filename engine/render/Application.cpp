@@ -81,7 +81,8 @@ bool Application::ParseArguments(int argc, const char* const* argv, ApplicationO
     return true;
 }
 
-int Application::Main(int argc, const char* const* argv) {
+int Application::Main(int argc, const char* const* argv,
+                      const std::function<void(ApplicationOptions&)>& configure) {
     ApplicationOptions options;
     std::string error;
     if (!ParseArguments(argc, argv, options, error)) {
@@ -90,6 +91,7 @@ int Application::Main(int argc, const char* const* argv) {
                   argc > 0 ? argv[0] : "aislewise");
         return 2;
     }
+    if (configure) configure(options);
     return Run(options);
 }
 
@@ -142,6 +144,7 @@ int Application::Run(const ApplicationOptions& options) {
         for (long frame = 0; frames < 0 || frame < frames; ++frame) {
             if (!window) {
                 world.Step(headlessDeltaTime);
+                if (options.shouldQuit && options.shouldQuit()) break;
                 continue;
             }
             window->SetVSync(Time::vSyncCount);
@@ -152,7 +155,8 @@ int Application::Run(const ApplicationOptions& options) {
             if (Input::GetKeyDown(KeyCode::F11))
                 window->ToggleFullscreen();
 
-            bool isLast = input.IsCloseRequested() || (frames >= 0 && frame + 1 >= frames);
+            bool isQuitting = input.IsCloseRequested() || (options.shouldQuit && options.shouldQuit());
+            bool isLast = isQuitting || (frames >= 0 && frame + 1 >= frames);
             if (isLast && !options.screenshotPath.empty()) {
                 std::string error;
                 if (renderer.WriteScreenshot(options.screenshotPath, error)) {
@@ -163,7 +167,7 @@ int Application::Run(const ApplicationOptions& options) {
                 }
             }
             window->SwapBuffers();
-            if (input.IsCloseRequested())
+            if (isQuitting)
                 break;
 
             // Without vertical sync the target frame rate paces the loop.

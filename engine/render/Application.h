@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -13,6 +14,8 @@ struct ApplicationOptions {
     std::string inputScriptPath;
     int width = 1280;
     int height = 720;
+    /// Asked after every frame; true ends the loop there (the game's quit request).
+    std::function<bool()> shouldQuit;
 };
 
 /// The frame loop: opens the window (or not, headless), loads scene 0 when one is registered,
@@ -25,8 +28,8 @@ public:
     static bool ParseArguments(int argc, const char* const* argv, ApplicationOptions& options, std::string& error);
     /// Exit code: 0 done, 1 the window or renderer failed, 2 bad input (arguments, input script, screenshot).
     int Run(const ApplicationOptions& options);
-    /// Parses, then runs.
-    int Main(int argc, const char* const* argv);
+    /// Parses, lets the game adjust the options (e.g. attach services for a windowed run), then runs.
+    int Main(int argc, const char* const* argv, const std::function<void(ApplicationOptions&)>& configure = {});
 
 private:
     std::string title;

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/platform/FileResult.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Small file helpers for the menu and the save code. None of them follows a symbolic link found in a
+/// folder or descends into a subfolder.
+class FileSystem {
+public:
+    /// Anything at the path, a dangling link included.
+    static bool Exists(const std::string& path);
+    /// A folder, or a link to one.
+    static bool DirectoryExists(const std::string& path);
+    /// Full paths of the regular files directly in `folder` (no links, no subfolders), sorted by name.
+    /// Empty when the folder is missing or unreadable.
+    static std::vector<std::string> ListRegularFiles(const std::string& folder);
+    /// Deletes the regular files directly in `folder`; links and subfolders stay untouched. Refuses an
+    /// empty path, the root and the home folder. `count` tells how many files went; a missing folder is
+    /// no error (nothing to delete).
+    static FileResult DeleteRegularFiles(const std::string& folder);
+};
+
+} // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/platform/PlayerPrefs.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Folders.h"
+#include "engine/serial/AtomicFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+struct PrefValue {
+    bool isInt = false;
+    int intValue = 0;
+    float floatValue = 0.0f;
+};
+
+struct PrefsStore {
+    bool loaded = false;
+    std::string path;
+    std::map<std::string, PrefValue, std::less<>> values;
+    bool dirty = false;
+};
+
+PrefsStore& Store() {
+    static PrefsStore store;
+    return store;
+}
+
+void LoadFrom(PrefsStore& store, const std::string& path) {
+    store.loaded = true;
+    store.path = path;
+    store.values.clear();
+    store.dirty = false;
+    AtomicFile::ReadResult file = AtomicFile::ReadAll(path);
+    if (!file) {
+        if (!file.isMissing)
+            Log::Warning("Preferences: {}; using defaults", file.error);
+        return; // no file yet: an empty store
+    }
+    nlohmann::json root = nlohmann::json::parse(file.Text(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        Log::Warning("Preferences: '{}' is not a JSON object; using defaults (the file is kept until a "
+                     "setting changes)",
+                     path);
+        return;
+    }
+    std::vector<std::string> bad;
+    for (auto& [key, value] : root.items()) {
+        PrefValue entry;
+        if (value.is_number_integer()) {
+            // Unsigned values past int's range are out of range too.
+            if (value.is_number_unsigned() ? value.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                                           : (value.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                              value.get<int64_t>() > std::numeric_limits<int>::max())) {
+                bad.push_back(key);
+                continue;
+            }
+            entry.isInt = true;
+            entry.intValue = static_cast<int>(value.get<int64_t>());
+        } else if (value.is_number_float()) {
+            double d = value.get<double>();
+            if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) {
+                bad.push_back(key);
+                continue;
+            }
+            entry.floatValue = static_cast<float>(d);
+        } else {
+            bad.push_back(key);
+            continue;
+        }
+        store.values[key] = entry;
+    }
+    if (!bad.empty()) {
+        std::string names;
+        for (auto& b : bad)
+            names += (names.empty() ? "'" : ", '") + b + "'";
+        Log::Warning("Preferences: '{}' holds values that are not numbers ({}); their defaults apply", path, names);
+    }
+}
+
+PrefsStore& Loaded() {
+    PrefsStore& store = Store();
+    std::string path = PlayerPrefs::FilePath();
+    if (!store.loaded || store.path != path)
+        LoadFrom(store, path);
+    return store;
+}
+
+std::string Serialise(const PrefsStore& store) {
+    nlohmann::json root = nlohmann::json::object();
+    for (auto& [key, value] : store.values) {
+        if (value.isInt)
+            root[key] = value.intValue;
+        else
+            root[key] = value.floatValue;
+    }
+    return root.dump(2) + "\n";
+}
+
+void Persist() {
+    FileResult result = PlayerPrefs::Save();
+    if (!result)
+        Log::Warning("Preferences not saved: {}", result.error);
+}
+
+} // namespace
+
+std::string PlayerPrefs::FilePath() {
+    std::string folder = Folders::ConfigFolder();
+    if (folder.empty())
+        return {};
+    return (std::filesystem::path(folder) / "prefs.json").string();
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    PrefsStore& store = Loaded();
+    auto it = store.values.find(key);
+    if (it == store.values.end())
+        return defaultValue;
+    return it->second.isInt ? static_cast<float>(it->second.intValue) : it->second.floatValue;
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    PrefsStore& store = Loaded();
+    auto it = store.values.find(key);
+    if (it == store.values.end() || !it->second.isInt)
+        return defaultValue;
+    return it->second.intValue;
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("Preferences: '{}' not set: {} is not a finite number", key, value);
+        return;
+    }
+    PrefsStore& store = Loaded();
+    PrefValue entry;
+    entry.floatValue = value;
+    store.values[std::string(key)] = entry;
+    store.dirty = true;
+    Persist();
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    PrefsStore& store = Loaded();
+    PrefValue entry;
+    entry.isInt = true;
+    entry.intValue = value;
+    store.values[std::string(key)] = entry;
+    store.dirty = true;
+    Persist();
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    PrefsStore& store = Loaded();
+    return store.values.find(key) != store.values.end();
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    PrefsStore& store = Loaded();
+    auto it = store.values.find(key);
+    if (it == store.values.end())
+        return;
+    store.values.erase(it);
+    store.dirty = true;
+    Persist();
+}
+
+void PlayerPrefs::DeleteAll() {
+    PrefsStore& store = Loaded();
+    store.values.clear();
+    store.dirty = true;
+    Persist();
+}
+
+FileResult PlayerPrefs::Save() {
+    PrefsStore& store = Loaded();
+    if (!store.dirty)
+        return {};
+    if (store.path.empty())
+        return FileResult::Failure("no config folder: neither an override nor a home folder");
+    if (FileResult folder = Folders::Create(std::filesystem::path(store.path).parent_path().string()); !folder)
+        return folder;
+    AtomicFile::WriteResult written = AtomicFile::Write(store.path, Serialise(store));
+    if (!written)
+        return FileResult::Failure(written.error);
+    store.dirty = false;
+    FileResult result;
+    result.count = 1;
+    return result;
+}
+
+void PlayerPrefs::Reload() {
+    Store().loaded = false;
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/platform/FileResult.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The player's preferences: named float and integer values kept in `prefs.json` in the config folder.
+///
+/// Loaded lazily on first use (and again whenever the config folder changes, as tests do). A missing
+/// file is an empty store; a file that is not valid JSON, or values of the wrong kind, give the defaults
+/// for what is bad and one warning in the log, and the file is left as it is until a value is set.
+/// Every Set/Delete writes the whole file at once through a temporary file and a rename, so a crash
+/// mid-write keeps the previous file. Main thread only.
+class PlayerPrefs {
+public:
+    /// The stored float, or `defaultValue` when the key is missing or holds something else. An
+    /// integer stored under the key reads as that number.
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    /// The stored integer, or `defaultValue` when the key is missing or holds something else.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    /// Non-finite values are refused with a warning: the file could not represent them.
+    static void SetFloat(std::string_view key, float value);
+    static void SetInt(std::string_view key, int value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    /// Writes the store now if something changed since it was read.
+    static FileResult Save();
+
+    /// Forgets the values held in memory; the next call reads the file again.
+    static void Reload();
+    /// Where the store lives: `<config folder>/prefs.json`.
+    static std::string FilePath();
+};
+
+} // namespace engine
