@@ -1,0 +1,100 @@
+#pragma once
+// Private to the physics module: the state behind PhysicsWorld, shared by its source files.
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldInternal.h"
+
+#include <map>
+#include <tuple>
+
+namespace engine {
+
+/// Touching closer than this (metres, negative = overlapping) counts as a contact.
+inline constexpr float ContactDistance = 0.01f;
+
+struct PairKey {
+    uint64_t a = 0, b = 0;
+    bool trigger = false;
+    auto operator<=>(const PairKey&) const = default;
+};
+
+struct PairState {
+    Ref<Collider> a, b;
+    /// b's velocity minus a's just before the step in which the contact began.
+    Vector3 relativeVelocity{0, 0, 0};
+    Vector3 point{0, 0, 0};
+    /// From b toward a.
+    Vector3 normal{0, 1, 0};
+    bool trigger = false;
+    bool entered = false;
+};
+
+struct PhysicsWorld::Impl {
+    Impl();
+    ~Impl();
+
+    // Declared in construction order: the dynamics world goes first on destruction.
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    uint64_t nextOrder = 1;
+
+    float accumulator = 0.0f;
+    int64_t steps = 0;
+    Vector3 appliedGravity{0, 0, 0};
+
+    uint64_t syncedVersion = ~0ull;
+    int64_t syncedFrame = -1;
+    uint64_t syncedRules = ~0ull;
+
+    std::map<PairKey, PairState> pairs;
+    /// Pairs first seen during this frame's steps, with the velocities of that moment.
+    std::map<PairKey, Vector3> firstSeen;
+    /// The contacts found after the latest step.
+    std::map<PairKey, PairState> lastScan;
+
+    void Sync(bool force);
+    void InsertStandalone(ColliderRecord& r);
+    void RemoveStandalone(ColliderRecord& r);
+    void RebuildCompound(BodyRecord& b);
+    void AttachCollider(ColliderRecord& r);
+    void DetachCollider(ColliderRecord& r);
+    BodyRecord* FindBodyFor(const Collider& c) const;
+    bool BuildShape(ColliderRecord& r);
+    btTransform WorldOf(const ColliderRecord& r) const;
+    btTransform ChildLocal(const BodyRecord& b, const ColliderRecord& r) const;
+
+    void SubStep(float step);
+    void ScanContacts(std::map<PairKey, PairState>& out);
+    void Deliver();
+    void EndPairsOf(const Collider& c);
+    static void Send(Collider& a, Collider& b, const PairState& state, bool trigger, int phase);
+};
+
+/// What the pair rules need to know about one side of a possible contact.
+struct ObjectInfo {
+    int layer = 0;
+    /// A rigid body or a character controller: something that moves on purpose.
+    bool hasBody = false;
+    bool dynamic = false;
+    bool trigger = false;
+};
+/// False for objects that are not ours (query probes).
+bool InfoOf(const btCollisionObject* object, ObjectInfo& info);
+ObjectInfo InfoOfCollider(const ColliderRecord& r);
+bool WantsPair(const ObjectInfo& a, const ObjectInfo& b);
+
+/// The record a hit on `object` (child `index` of a body's compound) belongs to.
+ColliderRecord* ResolveCollider(const btCollisionObject* object, int index);
+/// Whether the collider lets in a query with this mask and trigger rule.
+bool AcceptsQuery(const ColliderRecord& r, uint32_t mask, QueryTriggers triggers);
+/// Whether a world point lies inside the collider's solid (meshes have no inside).
+bool ContainsPoint(const PhysicsWorld::Impl& impl, const ColliderRecord& r, Vector3 point);
+btTransform PoseOf(const Transform& t);
+
+} // namespace engine
