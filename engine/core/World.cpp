@@ -174,14 +174,20 @@ GameObject* World::BuildFromTemplate(std::string name, const TemplateBuilder& bu
     return root;
 }
 
-GameObject* World::Instantiate(std::string_view templateName, Transform* parent) {
+namespace {
+/// A copy, since a builder may register templates while it runs. Empty (with an error) when unknown.
+World::TemplateBuilder FindTemplate(std::string_view name, const char* caller) {
     auto& registry = TemplateRegistry();
-    auto it = registry.find(templateName);
-    if (it == registry.end()) {
-        Log::Error("Instantiate: no template named '{}'", templateName);
-        return nullptr;
-    }
-    TemplateBuilder builder = it->second;
+    auto it = registry.find(name);
+    if (it != registry.end()) return it->second;
+    Log::Error("{}: no template named '{}'", caller, name);
+    return {};
+}
+} // namespace
+
+GameObject* World::Instantiate(std::string_view templateName, Transform* parent) {
+    TemplateBuilder builder = FindTemplate(templateName, "Instantiate");
+    if (!builder) return nullptr;
     GameObject* root = BuildFromTemplate(std::string(templateName), builder, parent);
     EndBuild();
     return root;
@@ -189,13 +195,8 @@ GameObject* World::Instantiate(std::string_view templateName, Transform* parent)
 
 GameObject* World::Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
                                Transform* parent) {
-    auto& registry = TemplateRegistry();
-    auto it = registry.find(templateName);
-    if (it == registry.end()) {
-        Log::Error("Instantiate: no template named '{}'", templateName);
-        return nullptr;
-    }
-    TemplateBuilder builder = it->second;
+    TemplateBuilder builder = FindTemplate(templateName, "Instantiate");
+    if (!builder) return nullptr;
     GameObject* root = BuildFromTemplate(std::string(templateName), builder, parent);
     root->GetTransform().SetPositionAndRotation(position, rotation);
     EndBuild();
@@ -210,13 +211,8 @@ GameObject* World::InstantiateWith(std::string name, const TemplateBuilder& buil
 
 const GameObject* World::Prototype(std::string_view templateName) {
     if (auto it = prototypeByName.find(std::string(templateName)); it != prototypeByName.end()) return it->second;
-    auto& registry = TemplateRegistry();
-    auto it = registry.find(templateName);
-    if (it == registry.end()) {
-        Log::Error("Prototype: no template named '{}'", templateName);
-        return nullptr;
-    }
-    TemplateBuilder builder = it->second;
+    TemplateBuilder builder = FindTemplate(templateName, "Prototype");
+    if (!builder) return nullptr;
     ++prototypeDepth;
     GameObject* root = GameObject::Create(std::string(templateName));
     builder(*root);

@@ -12,6 +12,8 @@
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/WorldText.h"
 
+#include "engine/render/GlProgram.h"
+
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -58,28 +60,6 @@ void main() {
 }
 )";
 
-std::string InfoLog(GLuint object, bool isProgram) {
-    char log[1024] = {};
-    if (isProgram)
-        glGetProgramInfoLog(object, sizeof log, nullptr, log);
-    else
-        glGetShaderInfoLog(object, sizeof log, nullptr, log);
-    return log;
-}
-
-GLuint Compile(GLenum type, const char* source, std::string& error) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok)
-        return shader;
-    error = InfoLog(shader, false);
-    glDeleteShader(shader);
-    return 0;
-}
-
 } // namespace
 
 struct UiRenderer::Gpu {
@@ -95,26 +75,10 @@ struct UiRenderer::Gpu {
     std::set<std::string> warnedSprites;
 
     bool Create(std::string& error) {
-        GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
-        if (!vs)
+        // Shares the renderer's compile-and-link plumbing; only the shaders are the UI's own.
+        program = engine::detail::BuildProgram(vertexSource, fragmentSource, error);
+        if (!program)
             return false;
-        GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-        if (!fs) {
-            glDeleteShader(vs);
-            return false;
-        }
-        program = glCreateProgram();
-        glAttachShader(program, vs);
-        glAttachShader(program, fs);
-        glLinkProgram(program);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            error = InfoLog(program, true);
-            return false;
-        }
         toClip = glGetUniformLocation(program, "uToClip");
         mode = glGetUniformLocation(program, "uMode");
         texture = glGetUniformLocation(program, "uTexture");
