@@ -9,6 +9,7 @@ packages=(
     libbullet-dev librecast-dev libstb-dev nlohmann-json3-dev libglm-dev libfmt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core xvfb xauth
+    mono-mcs mono-runtime libmono-corlib4.5-cil libmono-system-core4.0-cil
 )
 
 missing=()

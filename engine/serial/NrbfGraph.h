@@ -1,0 +1,95 @@
+#pragma once
+#include "engine/base/Decimal.h"
+#include "engine/serial/NrbfTypes.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace engine::nrbf {
+
+/// Index of an object inside its Graph.
+using ObjectHandle = uint32_t;
+inline constexpr ObjectHandle NoObject = std::numeric_limits<ObjectHandle>::max();
+
+enum class ValueKind : uint8_t { Null, Primitive, Object };
+
+/// A class member or an array element: null, a primitive, or a reference to an object of the same graph.
+struct Value {
+    ValueKind Kind = ValueKind::Null;
+    PrimitiveType Type = PrimitiveType::None;
+    /// Integers (sign-extended), booleans, chars (code point) and the bit patterns of floats and doubles.
+    uint64_t Bits = 0;
+    engine::Decimal Dec;
+    ObjectHandle Object = NoObject;
+
+    static Value Null() { return {}; }
+    static Value Bool(bool value) { return Make(PrimitiveType::Boolean, value ? 1u : 0u); }
+    static Value Int32(int32_t value) { return Make(PrimitiveType::Int32, static_cast<uint64_t>(int64_t{value})); }
+    static Value Int64(int64_t value) { return Make(PrimitiveType::Int64, static_cast<uint64_t>(value)); }
+    static Value Single(float value);
+    static Value Double(double value);
+    static Value Decimal(engine::Decimal value);
+    static Value Ref(ObjectHandle object);
+    /// Any fixed-size primitive from its raw bits (as the stream stores them, sign-extended for signed types).
+    static Value Make(PrimitiveType type, uint64_t bits);
+
+    bool IsNull() const { return Kind == ValueKind::Null; }
+    bool Is(PrimitiveType type) const { return Kind == ValueKind::Primitive && Type == type; }
+    bool IsObject() const { return Kind == ValueKind::Object; }
+
+    bool AsBool() const { return Bits != 0; }
+    int32_t AsInt32() const { return static_cast<int32_t>(Bits); }
+    int64_t AsInt64() const { return static_cast<int64_t>(Bits); }
+    float AsSingle() const;
+    double AsDouble() const;
+};
+
+enum class ObjectKind : uint8_t { Class, Array, String };
+
+struct Object {
+    ObjectKind Kind = ObjectKind::Class;
+    /// Class objects: index into the graph's layouts.
+    uint32_t Layout = 0;
+    /// Arrays: the declared element type.
+    MemberType ElementType;
+    /// Class members in layout order, or array elements.
+    std::vector<Value> Values;
+    /// Strings: UTF-8 text.
+    std::string Text;
+    /// The object id the stream gave it (read graphs only).
+    int32_t Id = 0;
+};
+
+/// An object graph in the format's terms: class layouts, objects and a root. The writer turns one into a
+/// stream and the reader turns a stream into one; neither knows what the classes mean.
+class Graph {
+public:
+    uint32_t AddLayout(ClassLayout layout);
+    /// `members` must match the layout's member count (asserted).
+    ObjectHandle AddClass(uint32_t layout, std::vector<Value> members);
+    ObjectHandle AddString(std::string text);
+    ObjectHandle AddArray(MemberType elementType, std::vector<Value> elements);
+    /// Adds an object as read from a stream; the reader fills it in afterwards.
+    ObjectHandle AddObject(Object object);
+
+    void SetRoot(ObjectHandle object) { root = object; }
+    ObjectHandle Root() const { return root; }
+
+    size_t ObjectCount() const { return objects.size(); }
+    size_t LayoutCount() const { return layouts.size(); }
+    const Object& At(ObjectHandle object) const { return objects[object]; }
+    Object& At(ObjectHandle object) { return objects[object]; }
+    const ClassLayout& Layout(uint32_t index) const { return layouts[index]; }
+    ClassLayout& Layout(uint32_t index) { return layouts[index]; }
+    const ClassLayout& LayoutOf(const Object& object) const { return layouts[object.Layout]; }
+    ClassLayout& LayoutOf(const Object& object) { return layouts[object.Layout]; }
+
+private:
+    std::vector<ClassLayout> layouts;
+    std::vector<Object> objects;
+    ObjectHandle root = NoObject;
+};
+
+} // namespace engine::nrbf

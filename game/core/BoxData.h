@@ -1,0 +1,25 @@
+#pragma once
+#include "game/core/Location.h"
+#include "game/core/Orientation.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Quillmarsh::Aislewise {
+
+/// One loose box; a box stored on a rack is saved inside its rack's record instead.
+struct BoxData {
+    /// The box template's name, by which the loader finds the template again.
+    std::string Name;
+    ::Quillmarsh::Aislewise::Location Location;
+    ::Quillmarsh::Aislewise::Orientation Orientation;
+    /// 0 when the box holds no product.
+    int32_t ProductID = 0;
+    /// Number of product models in the box.
+    int32_t Quantity = 0;
+    bool IsOpen = false;
+
+    bool IsEmpty() const { return ProductID == 0 || Quantity == 0; }
+};
+
+} // namespace Quillmarsh::Aislewise

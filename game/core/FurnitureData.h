@@ -1,0 +1,31 @@
+#pragma once
+#include "game/core/Location.h"
+#include "game/core/Orientation.h"
+#include "game/core/RackData.h"
+#include "game/core/ShelfData.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quillmarsh::Aislewise {
+
+/// One placed furniture piece. A record left at its defaults (id 0, no name, both lists absent) stands for a
+/// piece that was destroyed before the save; the loader skips it.
+struct FurnitureData {
+    /// Catalogue id of the piece.
+    int32_t FurnitureID = 0;
+    /// Catalogue display name; stored, never read back.
+    std::optional<std::string> Name;
+    ::Quillmarsh::Aislewise::Location Location;
+    ::Quillmarsh::Aislewise::Orientation Orientation;
+    /// The piece was in move mode.
+    bool WasMoving = false;
+    /// Present only for a shelving unit, fridge or freezer: one record per shelf, in the unit's shelf order.
+    std::optional<std::vector<ShelfData>> SavedShelves;
+    /// Present only for a storage rack: one record per rack, in the rack list's order.
+    std::optional<std::vector<RackData>> SavedRacks;
+};
+
+} // namespace Quillmarsh::Aislewise

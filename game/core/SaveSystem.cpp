@@ -1,0 +1,67 @@
+#include "game/core/SaveSystem.h"
+
+#include "engine/serial/AtomicFile.h"
+#include "game/core/GameDataSerializer.h"
+
+#include <fmt/format.h>
+
+#include <cassert>
+#include <filesystem>
+#include <system_error>
+
+namespace Quillmarsh::Aislewise {
+
+std::string SaveSystem::PathOf(std::string_view folder, std::string_view fileName) {
+    assert(!fileName.empty() && fileName.find('/') == std::string_view::npos && fileName != "." && fileName != "..");
+    return fmt::format("{}/{}.dat", folder, fileName);
+}
+
+SaveSystem::SaveResult SaveSystem::SaveData(const GameData& data, std::string_view folder, std::string_view fileName) {
+    const std::string path = PathOf(folder, fileName);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(folder), error);
+    if (error) {
+        return {fmt::format("cannot create the save folder '{}': {}", folder, error.message())};
+    }
+    const std::vector<uint8_t> bytes = GameDataSerializer::ToBytes(data);
+    engine::AtomicFile::WriteResult written = engine::AtomicFile::Write(path, bytes);
+    if (!written) {
+        return {written.error};
+    }
+    return {};
+}
+
+SaveSystem::LoadResult SaveSystem::LoadData(std::string_view folder, std::string_view fileName) {
+    const std::string path = PathOf(folder, fileName);
+    LoadResult result;
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        result.Status = LoadStatus::NoFile;
+        return result;
+    }
+    if (error) {
+        result.Error = fmt::format("cannot read '{}': {}", path, error.message());
+        return result;
+    }
+    const uint64_t size = std::filesystem::file_size(path, error);
+    if (!error && size > MaxFileBytes) {
+        result.Error = fmt::format("cannot load '{}': {} bytes is more than a saved game can be", path, size);
+        return result;
+    }
+    engine::AtomicFile::ReadResult read = engine::AtomicFile::ReadAll(path);
+    if (!read) {
+        result.Error = read.error;
+        return result;
+    }
+    GameDataSerializer::ReadResult parsed = GameDataSerializer::FromBytes(read.bytes);
+    if (!parsed.Ok()) {
+        result.Error = fmt::format("cannot load '{}': {}", path, parsed.Error);
+        return result;
+    }
+    result.Status = LoadStatus::Loaded;
+    result.Data = std::move(parsed.Data);
+    return result;
+}
+
+} // namespace Quillmarsh::Aislewise

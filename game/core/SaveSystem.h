@@ -1,0 +1,42 @@
+#pragma once
+#include "game/core/GameData.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Quillmarsh::Aislewise {
+
+/// Writes a GameData to "<folder>/<fileName>.dat" and reads it back. A save never loses the previous one:
+/// the new file is written beside it, flushed and renamed over it, and on any failure the old file stays as
+/// it was and nothing else is left in the folder (every file there counts as a saved game).
+class SaveSystem {
+public:
+    /// Files larger than this are refused unread; a real store is a few hundred kilobytes.
+    static constexpr uint64_t MaxFileBytes = uint64_t{16} << 20;
+
+    struct SaveResult {
+        /// Empty on success; otherwise why the save failed, for the player to see.
+        std::string Error;
+        bool Ok() const { return Error.empty(); }
+    };
+
+    enum class LoadStatus { Loaded, NoFile, Failed };
+
+    struct LoadResult {
+        LoadStatus Status = LoadStatus::Failed;
+        /// The saved game when Loaded; a default record otherwise.
+        GameData Data;
+        /// Why loading failed when Failed; empty otherwise.
+        std::string Error;
+    };
+
+    /// `fileName` is a plain name without folder or extension (asserted).
+    static std::string PathOf(std::string_view folder, std::string_view fileName);
+    /// Creates the folder when missing.
+    static SaveResult SaveData(const GameData& data, std::string_view folder, std::string_view fileName);
+    /// NoFile when nothing exists at the path (and nothing is created); any other problem is Failed.
+    static LoadResult LoadData(std::string_view folder, std::string_view fileName);
+};
+
+} // namespace Quillmarsh::Aislewise

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/base/Decimal.h"
+
+#include <cstdint>
+
+namespace Quillmarsh::Aislewise {
+
+/// Today's figures.
+struct SummaryData {
+    /// Customers spawned today.
+    int32_t TotalCustomers = 0;
+    /// Money at the start of the day.
+    engine::Decimal PreviousBalance;
+    engine::Decimal TotalRevenues;
+    engine::Decimal TotalSpending;
+
+    SummaryData() = default;
+    explicit SummaryData(engine::Decimal currentBalance) : PreviousBalance(currentBalance) {}
+};
+
+} // namespace Quillmarsh::Aislewise
