@@ -1,9 +1,11 @@
+#include "content/scenes/SceneRegistry.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/render/Application.h"
 
 int main(int argc, char** argv) {
+    Quillmarsh::Aislewise::SceneRegistry::RegisterScenes();
     return engine::Application("Aislewise").Main(argc, argv, [](engine::ApplicationOptions& options) {
         // Headless runs stay silent and never launch a browser: they record instead.
         if (!options.isHeadless) {

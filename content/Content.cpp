@@ -1,0 +1,22 @@
+#include "content/Content.h"
+
+#include "content/furniture/FurnitureTemplates.h"
+#include "content/icons/Icons.h"
+#include "content/stock/BoxTemplates.h"
+#include "content/stock/ProductModels.h"
+
+namespace Quillmarsh::Aislewise {
+
+void Content::RegisterAll() {
+    static bool isRegistered = false;
+    if (isRegistered)
+        return;
+    isRegistered = true;
+    // Icons first: product and furniture assets refer to them by name.
+    Icons::RegisterAll();
+    ProductModels::RegisterAll();
+    BoxTemplates::RegisterAll();
+    FurnitureTemplates::RegisterAll();
+}
+
+} // namespace Quillmarsh::Aislewise

@@ -1,0 +1,177 @@
+#include "content/furniture/FurnitureTemplates.h"
+
+#include "content/Shapes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/furniture/Freezer.h"
+#include "game/furniture/Fridge.h"
+#include "game/furniture/Rack.h"
+#include "game/furniture/ShelvingUnit.h"
+#include "game/furniture/StorageRack.h"
+#include "game/stock/Shelf.h"
+
+#include <string>
+#include <vector>
+
+namespace Quillmarsh::Aislewise {
+
+namespace {
+
+const engine::Color metal{0.78f, 0.80f, 0.82f, 1.0f};
+const engine::Color board{0.93f, 0.93f, 0.90f, 1.0f};
+const engine::Color glass{0.75f, 0.88f, 0.95f, 0.45f};
+constexpr float panel = 0.03f;
+
+engine::MaterialPtr MovingMaterial() {
+    return Shapes::SharedMaterial("Furniture Moving", {0.0f, 1.0f, 0.0f, 0.5f});
+}
+
+struct Catalogue {
+    int id;
+    const char* name;
+    const char* icon;
+    int priceInCents;
+    int orderTime;
+    Section section;
+};
+
+void SetCatalogue(Furniture& furniture, const Catalogue& entry) {
+    furniture.furnitureId = entry.id;
+    furniture.name = entry.name;
+    furniture.icon = entry.icon;
+    furniture.priceInCents = entry.priceInCents;
+    furniture.orderTime = entry.orderTime;
+    furniture.section = entry.section;
+    furniture.movingMaterial = MovingMaterial();
+    furniture.mainRenderer = furniture.GetGameObject().GetComponent<engine::MeshRenderer>();
+}
+
+/// The body of a piece `size` large standing on its origin, with a solid collider over it.
+void Body(engine::GameObject& root, engine::Vector3 size, std::vector<engine::MeshPart> parts, const char* material,
+          engine::Color color) {
+    Shapes::AddRenderer(root, engine::Meshes::Combine(parts), material, color);
+    auto* collider = root.AddComponent<engine::BoxCollider>();
+    collider->size = size;
+    collider->center = {0, size.y * 0.5f, 0};
+}
+
+/// A child volume `size` large whose origin is its bottom centre, at local `position`.
+engine::GameObject& Volume(engine::GameObject& root, const std::string& name, engine::Vector3 position,
+                           engine::Vector3 size) {
+    engine::GameObject* child = engine::GameObject::Create(name, &root.GetTransform());
+    child->GetTransform().SetLocalPosition(position);
+    auto* collider = child->AddComponent<engine::BoxCollider>();
+    collider->size = size;
+    collider->center = {0, size.y * 0.5f, 0};
+    return *child;
+}
+
+/// An open-fronted frame: back, sides, top and a board under every level.
+std::vector<engine::MeshPart> Frame(engine::Vector3 size, const std::vector<float>& levels) {
+    const float w = size.x, h = size.y, d = size.z;
+    std::vector<engine::MeshPart> parts = {
+        Shapes::BoxPart({w, h, panel}, {0, h * 0.5f, -d * 0.5f + panel * 0.5f}, engine::Color::white),
+        Shapes::BoxPart({panel, h, d}, {-w * 0.5f + panel * 0.5f, h * 0.5f, 0}, engine::Color::white),
+        Shapes::BoxPart({panel, h, d}, {w * 0.5f - panel * 0.5f, h * 0.5f, 0}, engine::Color::white),
+        Shapes::BoxPart({w, panel, d}, {0, h - panel * 0.5f, 0}, engine::Color::white),
+    };
+    for (float y : levels)
+        parts.push_back(Shapes::BoxPart({w - 2 * panel, panel, d - panel}, {0, y - panel * 0.5f, panel * 0.5f}, board));
+    return parts;
+}
+
+template <class Unit>
+Unit& ShelvingBody(engine::GameObject& root, engine::Vector3 size, engine::Vector3 shelf,
+                   const std::vector<float>& levels, engine::Color color) {
+    Body(root, size, Frame(size, levels), "Shelving Frame", color);
+    for (size_t i = 0; i < levels.size(); ++i)
+        Volume(root, "Shelf " + std::to_string(i + 1), {0, levels[i], panel * 0.5f}, shelf).AddComponent<::Shelf>();
+    return *root.AddComponent<Unit>();
+}
+
+void SmallShelvingUnit(engine::GameObject& root) {
+    auto& unit =
+        ShelvingBody<ShelvingUnit>(root, {1.1f, 1.5f, 0.5f}, {1.0f, 0.34f, 0.44f}, {0.12f, 0.58f, 1.04f}, metal);
+    SetCatalogue(unit, {1, "Small Shelf", "Icon/ShelvingUnit_Small", 15000, 10, Section::Shelf});
+}
+
+void LargeShelvingUnit(engine::GameObject& root) {
+    auto& unit =
+        ShelvingBody<ShelvingUnit>(root, {1.6f, 1.9f, 0.5f}, {1.5f, 0.34f, 0.44f}, {0.12f, 0.54f, 0.96f, 1.38f}, metal);
+    SetCatalogue(unit, {2, "Large Shelf", "Icon/ShelvingUnit_Large", 25000, 15, Section::Shelf});
+}
+
+void FridgeUnit(engine::GameObject& root) {
+    const engine::Vector3 size{1.0f, 2.0f, 0.65f};
+    auto& fridge =
+        ShelvingBody<Fridge>(root, size, {0.9f, 0.34f, 0.5f}, {0.15f, 0.58f, 1.01f, 1.44f}, {0.85f, 0.87f, 0.9f, 1.0f});
+    // Doors hinge on the outer front edges; their closed pose is the template's pose.
+    auto door = [&](const char* name, float hingeX, float direction) {
+        engine::GameObject* object = engine::GameObject::Create(name, &root.GetTransform());
+        object->GetTransform().SetLocalPosition({hingeX, 0.05f, size.z * 0.5f});
+        auto mesh = engine::Meshes::Combine(
+            {Shapes::BoxPart({size.x * 0.5f, size.y - 0.1f, 0.02f},
+                             {direction * size.x * 0.25f, (size.y - 0.1f) * 0.5f, 0}, engine::Color::white)});
+        Shapes::AddRenderer(*object, mesh, "Fridge Glass", glass);
+        return object;
+    };
+    fridge.doorLeft = door("Door Left", -size.x * 0.5f, 1.0f);
+    fridge.doorRight = door("Door Right", size.x * 0.5f, -1.0f);
+    SetCatalogue(fridge, {3, "Fridge", "Icon/Fridge", 75000, 20, Section::Fridge});
+}
+
+void FreezerUnit(engine::GameObject& root) {
+    const engine::Vector3 size{1.8f, 0.9f, 0.8f};
+    const float rim = 0.08f;
+    std::vector<engine::MeshPart> parts = {
+        Shapes::BoxPart({size.x, rim, size.z}, {0, rim * 0.5f, 0}, engine::Color::white),
+        Shapes::BoxPart({size.x, size.y, panel}, {0, size.y * 0.5f, size.z * 0.5f - panel * 0.5f},
+                        engine::Color::white),
+        Shapes::BoxPart({size.x, size.y, panel}, {0, size.y * 0.5f, -size.z * 0.5f + panel * 0.5f},
+                        engine::Color::white),
+        Shapes::BoxPart({panel, size.y, size.z}, {size.x * 0.5f - panel * 0.5f, size.y * 0.5f, 0},
+                        engine::Color::white),
+        Shapes::BoxPart({panel, size.y, size.z}, {-size.x * 0.5f + panel * 0.5f, size.y * 0.5f, 0},
+                        engine::Color::white),
+    };
+    Body(root, size, parts, "Freezer Body", {0.92f, 0.94f, 0.96f, 1.0f});
+    // Two bins side by side, below the sliding lids.
+    Volume(root, "Shelf Left", {-0.42f, rim + 0.2f, 0}, {0.8f, 0.3f, 0.7f}).AddComponent<::Shelf>();
+    Volume(root, "Shelf Right", {0.42f, rim + 0.2f, 0}, {0.8f, 0.3f, 0.7f}).AddComponent<::Shelf>();
+    auto& freezer = *root.AddComponent<Freezer>();
+    auto lid = [&](const char* name, float z) {
+        engine::GameObject* object = engine::GameObject::Create(name, &root.GetTransform());
+        object->GetTransform().SetLocalPosition({0, size.y, z});
+        auto mesh = engine::Meshes::Combine(
+            {Shapes::BoxPart({size.x * 0.5f, 0.02f, size.z * 0.5f - 0.02f}, {0, 0.01f, 0}, engine::Color::white)});
+        Shapes::AddRenderer(*object, mesh, "Freezer Glass", glass);
+        return object;
+    };
+    freezer.doorLeft = lid("Lid Left", -size.z * 0.25f);
+    freezer.doorRight = lid("Lid Right", size.z * 0.25f);
+    SetCatalogue(freezer, {4, "Freezer", "Icon/Freezer", 90000, 20, Section::Freezer});
+}
+
+void StorageRackUnit(engine::GameObject& root) {
+    const engine::Vector3 size{1.3f, 2.2f, 0.7f};
+    const std::vector<float> levels = {0.05f, 0.78f, 1.51f};
+    Body(root, size, Frame(size, levels), "Rack Frame", {0.35f, 0.42f, 0.55f, 1.0f});
+    for (size_t i = 0; i < levels.size(); ++i)
+        Volume(root, "Rack " + std::to_string(i + 1), {0, levels[i], 0}, {1.2f, 0.7f, 0.6f}).AddComponent<::Rack>();
+    auto& rack = *root.AddComponent<::StorageRack>();
+    SetCatalogue(rack, {5, "Storage Rack", "Icon/StorageRack", 20000, 15, Section::Rack});
+}
+
+} // namespace
+
+void FurnitureTemplates::RegisterAll() {
+    engine::World::RegisterTemplate("ShelvingUnit_Small", SmallShelvingUnit);
+    engine::World::RegisterTemplate("ShelvingUnit_Large", LargeShelvingUnit);
+    engine::World::RegisterTemplate("Fridge", FridgeUnit);
+    engine::World::RegisterTemplate("Freezer", FreezerUnit);
+    engine::World::RegisterTemplate("StorageRack", StorageRackUnit);
+}
+
+} // namespace Quillmarsh::Aislewise

@@ -1,0 +1,29 @@
+#include "content/scenes/SceneRegistry.h"
+
+#include "content/Content.h"
+#include "content/audio/AudioManagerTemplate.h"
+#include "content/audio/GameSounds.h"
+#include "content/player/PlayerTemplate.h"
+#include "content/scenes/StoreScene.h"
+#include "engine/core/World.h"
+
+namespace Quillmarsh::Aislewise {
+
+void SceneRegistry::RegisterScenes() {
+    static bool isRegistered = false;
+    if (isRegistered)
+        return;
+    isRegistered = true;
+    // Sounds first: the audio manager and the player take the clips registered when their templates are built.
+    RegisterGameSounds();
+    RegisterAudioManagerTemplate();
+    Content::RegisterAll();
+    RegisterPlayerTemplate();
+
+    engine::World::RegisterScene(StoreScene::BuildIndex, StoreScene::Name, StoreScene::Build);
+    // Scene 0 belongs to the main menu; while the game has none, the executable starts in the store.
+    if (!engine::World::HasScene(0))
+        engine::World::RegisterScene(0, StoreScene::Name, StoreScene::Build);
+}
+
+} // namespace Quillmarsh::Aislewise

@@ -1,0 +1,282 @@
+#include "game/core/DataManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Folders.h"
+#include "engine/serial/Resources.h"
+#include "game/core/GameConfig.h"
+#include "game/core/SaveSystem.h"
+#include "game/core/TemplateList.h"
+#include "game/furniture/Furniture.h"
+#include "game/furniture/ShelvingUnit.h"
+#include "game/furniture/StorageRack.h"
+#include "game/player/Message.h"
+#include "game/player/UIManager.h"
+#include "game/stock/Box.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+namespace Quillmarsh::Aislewise {
+
+namespace {
+
+/// A pose from a save that a hand edit or a damaged file may have broken: positions must be finite, and a
+/// rotation is used normalised (the record itself keeps its components exactly).
+bool UsablePose(const Location& location, const Orientation& orientation, engine::Vector3& position,
+                engine::Quaternion& rotation) {
+    position = location.ToVector3();
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z))
+        return false;
+    rotation = orientation.ToQuaternion();
+    const float length = glm::length(rotation);
+    if (!std::isfinite(length) || length < 1e-6f)
+        rotation = engine::QuaternionIdentity;
+    else
+        rotation = rotation / length;
+    return true;
+}
+
+} // namespace
+
+DataManager* DataManager::Instance() {
+    return instance.Get();
+}
+
+void DataManager::Awake() {
+    instance = engine::Ref<DataManager>(this);
+    LoadDatabases();
+    LoadGameData();
+    isLoaded = true;
+}
+
+void DataManager::Start() {
+    if (!pendingLoadMessage.empty())
+        ShowMessage(pendingLoadMessage, Message::LogType::Error);
+    pendingLoadMessage.clear();
+}
+
+void DataManager::OnDestroy() {
+    if (instance.Raw() == this)
+        instance.Reset();
+}
+
+void DataManager::LoadDatabases() {
+    productDB = engine::Resources::LoadAll<Product>("Products");
+    std::stable_sort(productDB.begin(), productDB.end(),
+                     [](const auto& a, const auto& b) { return a->ProductID() < b->ProductID(); });
+
+    furnitureDB.clear();
+    for (const auto& list : engine::Resources::LoadAll<TemplateList>("Furnitures"))
+        for (const std::string& name : list->Templates) {
+            const engine::GameObject* prototype = engine::World::Current().Prototype(name);
+            const Furniture* furniture = prototype ? prototype->GetComponent<Furniture>() : nullptr;
+            if (!furniture) {
+                engine::Log::Warning("Furnitures: template '{}' is not a furniture piece; left out", name);
+                continue;
+            }
+            furnitureDB.push_back(furniture);
+        }
+    std::stable_sort(furnitureDB.begin(), furnitureDB.end(),
+                     [](const Furniture* a, const Furniture* b) { return a->FurnitureID() < b->FurnitureID(); });
+
+    licenseDB = engine::Resources::LoadAll<License>("Licenses");
+}
+
+void DataManager::LoadGameData() {
+    const std::string folder = engine::Folders::SaveFolder();
+    SaveSystem::LoadResult loaded = SaveSystem::LoadData(folder, SaveFileName);
+    switch (loaded.Status) {
+    case SaveSystem::LoadStatus::Loaded:
+        data = std::move(loaded.Data);
+        RestoreSavedStore();
+        break;
+    case SaveSystem::LoadStatus::NoFile:
+        StartNewGame();
+        break;
+    case SaveSystem::LoadStatus::Failed:
+        // The file stays where it is, untouched: the player may still recover it, and the first save sets a
+        // copy aside before replacing it.
+        loadError = loaded.Error;
+        unreadableSavePath = SaveSystem::PathOf(folder, SaveFileName);
+        engine::Log::Error("The saved game could not be loaded: {}", loaded.Error);
+        StartNewGame();
+        pendingLoadMessage = "Your saved game could not be read. A new game was started; the old file is kept.";
+        break;
+    }
+}
+
+void DataManager::StartNewGame() {
+    const GameConfig fallback;
+    const GameConfig* config = GameConfig::Instance();
+    if (!config)
+        config = &fallback;
+    data = GameData();
+    data.Initialize(config->DefaultStoreName(), config->StartingMoney(), config->OpenTime().StartHour,
+                    config->OpenTime().StartMinute);
+    for (const auto& license : licenseDB)
+        if (license->IsOwnedByDefault())
+            for (const auto& product : license->Products())
+                data.LicensedProducts.insert(product->ProductID());
+}
+
+void DataManager::RestoreSavedStore() {
+    // The scene's own layout is replaced by the saved one; boxes in the scene stay.
+    for (Furniture* placed : engine::FindObjectsOfType<Furniture>())
+        engine::Destroy(&placed->GetGameObject());
+    RestoreFurniture();
+    RestoreBoxes();
+
+    SetPlayerMoney(PlayerMoney() + data.PendingOrdersValue);
+    data.PendingOrdersValue = engine::Decimal(0);
+    SetPlayerMoney(PlayerMoney() + data.UnpaidProductsValue);
+    data.UnpaidProductsValue = engine::Decimal(0);
+}
+
+void DataManager::RestoreFurniture() {
+    for (const FurnitureData& record : data.SavedFurnitures) {
+        const Furniture* furnitureTemplate = GetFurnitureById(record.FurnitureID);
+        if (!furnitureTemplate)
+            continue; // A piece sold before the save, or one the catalogue no longer has.
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        if (record.WasMoving) {
+            // Below the floor: the piece's own start brings it to the delivery point.
+            position = {0.0f, -1.0f, 0.0f};
+            rotation = engine::QuaternionIdentity;
+        } else if (!UsablePose(record.Location, record.Orientation, position, rotation)) {
+            engine::Log::Warning("Saved furniture {} has no usable position; skipped", record.FurnitureID);
+            continue;
+        }
+        engine::GameObject* created =
+            engine::World::Current().Instantiate(furnitureTemplate->GetGameObject().Name(), position, rotation);
+        if (!created)
+            continue;
+        if (auto* unit = created->GetComponent<ShelvingUnit>()) {
+            if (record.SavedShelves)
+                unit->RestoreProductsOnShelves(*record.SavedShelves);
+        } else if (auto* storage = created->GetComponent<::StorageRack>()) {
+            if (record.SavedRacks)
+                storage->RestoreBoxesOnRacks(*record.SavedRacks);
+        }
+    }
+}
+
+void DataManager::RestoreBoxes() {
+    std::map<std::string, std::string, std::less<>> templates;
+    for (const auto& list : engine::Resources::LoadAll<TemplateList>("Boxes"))
+        for (const std::string& name : list->Templates)
+            if (!templates.emplace(name, name).second)
+                engine::Log::Warning("Boxes: template '{}' is listed twice; the first entry is used", name);
+
+    for (const BoxData& record : data.SavedBoxes) {
+        if (!templates.contains(record.Name)) {
+            engine::Log::Warning("Saved box '{}' matches no box template; skipped", record.Name);
+            continue;
+        }
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        if (!UsablePose(record.Location, record.Orientation, position, rotation)) {
+            engine::Log::Warning("Saved box '{}' has no usable position; skipped", record.Name);
+            continue;
+        }
+        engine::GameObject* created = engine::World::Current().Instantiate(record.Name, position, rotation);
+        ::Box* box = created ? created->GetComponent<::Box>() : nullptr;
+        if (!box) {
+            engine::Log::Warning("Box template '{}' builds no box; skipped", record.Name);
+            if (created)
+                engine::Destroy(created);
+            continue;
+        }
+        created->SetName(record.Name);
+        if (record.ProductID != 0 && record.Quantity != 0) {
+            auto product = GetProductById(record.ProductID);
+            if (!product)
+                engine::Log::Warning("Saved box '{}' holds product {}, which is not in the catalogue; restored empty",
+                                     record.Name, record.ProductID);
+            else if (record.Quantity < 0)
+                engine::Log::Warning("Saved box '{}' holds {} items; restored empty", record.Name, record.Quantity);
+            else
+                box->RestoreProducts(product, record.Quantity);
+        }
+        if (record.IsOpen)
+            box->SetLidsOpen();
+    }
+}
+
+void DataManager::SaveGameClick() {
+    SaveGameData();
+}
+
+void DataManager::SaveGameData() {
+    data.SavedFurnitures.clear();
+    data.SavedBoxes.clear();
+    // The day clock writes its minutes here once it exists in the store scene; until then the loaded or
+    // new-game time is kept.
+    OnSave.Raise();
+
+    std::string error;
+    if (!unreadableSavePath.empty() && !KeepUnreadableSave(error)) {
+        engine::Log::Error("Game not saved: {}", error);
+        ShowMessage("Game not saved: the unreadable old save could not be kept aside", Message::LogType::Error);
+        return;
+    }
+    const SaveSystem::SaveResult saved = SaveSystem::SaveData(data, engine::Folders::SaveFolder(), SaveFileName);
+    if (!saved.Ok()) {
+        engine::Log::Error("Game not saved: {}", saved.Error);
+        ShowMessage("Game could not be saved! Your previous save is kept.", Message::LogType::Error);
+        return;
+    }
+    ShowMessage("Game saved successfully", Message::LogType::Success);
+}
+
+bool DataManager::KeepUnreadableSave(std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code code;
+    const fs::path source(unreadableSavePath);
+    if (!fs::exists(fs::symlink_status(source, code))) {
+        unreadableSavePath.clear();
+        return true; // Gone already (the menu deleted it, say): nothing left to keep.
+    }
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const std::string name = attempt == 1 ? std::string(SaveFileName) + ".unreadable.dat"
+                                              : fmt::format("{}.unreadable-{}.dat", SaveFileName, attempt);
+        const fs::path target = source.parent_path() / name;
+        if (fs::exists(fs::symlink_status(target, code)))
+            continue;
+        if (fs::copy_file(source, target, fs::copy_options::none, code)) {
+            engine::Log::Info("The unreadable save was kept as {}", target.string());
+            unreadableSavePath.clear();
+            return true;
+        }
+        error = fmt::format("cannot copy '{}' to '{}': {}", source.string(), target.string(), code.message());
+        return false;
+    }
+    error = "too many unreadable saves are kept already";
+    return false;
+}
+
+void DataManager::ShowMessage(const std::string& text, Message::LogType type) const {
+    if (!message) {
+        const UIManager* hud = UIManager::Instance();
+        Message* found = hud ? hud->Message() : nullptr;
+        message = engine::Ref<Message>(found ? found : engine::FindObjectOfType<Message>(true));
+    }
+    if (Message* log = message.Get()) {
+        log->Log(text, type, 2.0f);
+        return;
+    }
+    // No message log in the scene (a headless fixture): the line still reaches the engine log.
+    if (type == Message::LogType::Error)
+        engine::Log::Error("[message] {}", text);
+    else if (type == Message::LogType::Warning)
+        engine::Log::Warning("[message] {}", text);
+    else
+        engine::Log::Info("[message] {}", text);
+}
+
+} // namespace Quillmarsh::Aislewise

@@ -1,0 +1,656 @@
+#include "game/player/PlayerController.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Outline.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/GameConfig.h"
+#include "game/core/Vector3Extensions.h"
+#include "game/furniture/Furniture.h"
+#include "game/furniture/Rack.h"
+#include "game/furniture/ShelvingUnit.h"
+#include "game/player/PlayerControllerLinks.h"
+#include "game/player/UIManager.h"
+#include "game/stock/Box.h"
+#include "game/stock/Shelf.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+using Quillmarsh::Aislewise::ActionType;
+using Quillmarsh::Aislewise::GameConfig;
+using Quillmarsh::Aislewise::IInteractable;
+using Quillmarsh::Aislewise::ShelvingUnit;
+using Quillmarsh::Aislewise::Vector3Extensions;
+namespace links = Quillmarsh::Aislewise::PlayerControllerLinks;
+
+namespace {
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+void SetOutline(const engine::Ref<engine::Outline>& outline, bool enabled) {
+    if (engine::Outline* o = outline.Get())
+        o->SetEnabled(enabled);
+}
+
+/// Opens a fridge's or freezer's doors for what the player just did to one of its shelves.
+void OpenUnitOf(Shelf& shelf) {
+    ShelvingUnit* unit = shelf.ShelvingUnit.Get();
+    if (unit && !unit->IsOpen())
+        unit->Open(true, true);
+}
+} // namespace
+
+PlayerController::PlayerController() : stateManager(std::make_unique<PlayerStateManager>(*this)) {}
+
+PlayerController::~PlayerController() = default;
+
+engine::Transform* PlayerController::HoldPoint() const {
+    return holdPoint.Get();
+}
+
+void PlayerController::SetStateManager(std::unique_ptr<PlayerStateManager> manager) {
+    assert(manager && "the player always has a state stack");
+    stateManager = std::move(manager);
+    // A new stack counts its changes afresh: the searches decide again from it.
+    offersChangeCount = UINT64_MAX;
+}
+
+Shelf* PlayerController::LastShelf() const {
+    return lastShelf.Get();
+}
+
+Rack* PlayerController::LastRack() const {
+    return lastRack.Get();
+}
+
+void PlayerController::Awake() {
+    controller = GetComponent<engine::CharacterController>();
+    audioSource = GetComponent<engine::AudioSource>();
+    playerVirtualCam = GetComponentInChildren<engine::VirtualCamera>(true);
+    if (engine::Transform* point = holdPoint.Get())
+        holdPointOrigin = point->LocalPosition();
+    if (!controller)
+        WarnOnce("has no character controller; it cannot walk or fall");
+    if (!holdPoint)
+        WarnOnce("has no hold point; it cannot sway, bob or carry boxes");
+    if (!playerCamera)
+        WarnOnce("has no camera pivot; it cannot look up or down");
+}
+
+void PlayerController::OnEnable() {
+    mainCamera = engine::Camera::Main();
+    const GameConfig* config = GameConfig::Instance();
+    isMobileControl = config && config->ControlMode() == Quillmarsh::Aislewise::ControlMode::Mobile;
+    xLookAxis = isMobileControl ? "Look X" : "Mouse X";
+    yLookAxis = isMobileControl ? "Look Y" : "Mouse Y";
+}
+
+void PlayerController::Update() {
+    HandleMovement();
+    HandleSway();
+    HandleBobbing();
+    HandleFootsteps();
+    RunSearches();
+}
+
+bool PlayerController::IsMovementBlocked() const {
+    const PlayerState state = stateManager->CurrentState();
+    return state == PlayerState::Working || state == PlayerState::Busy || state == PlayerState::Paused;
+}
+
+// ---- Movement and view ----
+
+void PlayerController::HandleMovement() {
+    const float dt = engine::Time::deltaTime;
+    engine::CharacterController* body = controller.Get();
+    if (body && body->IsGrounded() && playerVelocity.y < 0.0f)
+        playerVelocity.y = 0.0f;
+
+    const engine::Transform& self = GetTransform();
+    const bool isBlocked = IsMovementBlocked();
+    const float v = isBlocked ? 0.0f : movingSpeed * engine::Input::GetAxis("Vertical");
+    const float h = isBlocked ? 0.0f : movingSpeed * engine::Input::GetAxis("Horizontal");
+    // Without a body nothing walks, so nothing may bob or sound footsteps either.
+    movement = body ? self.Forward() * v + self.Right() * h : engine::Vector3(0.0f);
+    if (body)
+        body->Move(movement * dt);
+
+    // Gravity is a second move so that walking into a wall never cancels the fall.
+    playerVelocity.y += gravity * dt;
+    if (body)
+        body->Move(playerVelocity * dt);
+
+    if (isBlocked)
+        return;
+    rotationX += -engine::Input::GetAxis(yLookAxis) * lookSpeed;
+    rotationX = std::clamp(rotationX, -lookXLimit, lookXLimit);
+    if (engine::Transform* pivot = playerCamera.Get())
+        pivot->SetLocalEulerAngles({rotationX, 0.0f, 0.0f});
+    GetTransform().Rotate(engine::Vector3(0.0f, engine::Input::GetAxis(xLookAxis) * lookSpeed, 0.0f),
+                          engine::Space::Self);
+}
+
+void PlayerController::HandleSway() {
+    engine::Transform* point = holdPoint.Get();
+    if (!point)
+        return;
+    const float a = engine::Input::GetAxis(xLookAxis);
+    const float b = engine::Input::GetAxis(yLookAxis);
+    const engine::Vector3 offset(std::clamp(-a * swayAmount, -maxSwayAmount, maxSwayAmount),
+                                 std::clamp(-b * swayAmount, -maxSwayAmount, maxSwayAmount), 0.0f);
+    const float f = Clamp01(engine::Time::deltaTime * swaySpeed);
+    const engine::Vector3 from = point->LocalPosition();
+    point->SetLocalPosition(from + (holdPointOrigin + offset - from) * f);
+}
+
+void PlayerController::HandleBobbing() {
+    engine::Transform* point = holdPoint.Get();
+    if (!point)
+        return;
+    const float dt = engine::Time::deltaTime;
+    engine::Vector3 target = holdPointOrigin;
+    if (glm::length(movement) > 0.1f) {
+        bobTimer += dt * bobFrequency;
+        target += engine::Vector3(std::sin(bobTimer) * bobHorizontalAmplitude,
+                                  std::cos(2.0f * bobTimer) * bobVerticalAmplitude, 0.0f);
+    }
+    const float f = Clamp01(dt * bobSmoothing);
+    const engine::Vector3 from = point->LocalPosition();
+    point->SetLocalPosition(from + (target - from) * f);
+}
+
+void PlayerController::HandleFootsteps() {
+    const float s = glm::length(movement);
+    if (s < 0.1f)
+        return;
+    distanceTraveled += s * engine::Time::deltaTime;
+    if (distanceTraveled >= stepDistance) {
+        PlayFootstepSound();
+        distanceTraveled = 0.0f;
+    }
+}
+
+void PlayerController::PlayFootstepSound() {
+    if (footstepClips.empty())
+        return;
+    engine::AudioSource* source = audioSource.Get();
+    if (!source) {
+        WarnOnce("has no audio source; footsteps are silent");
+        return;
+    }
+    const int index = engine::Random::Range(0, static_cast<int>(footstepClips.size()));
+    source->PlayOneShot(footstepClips[static_cast<size_t>(index)]);
+}
+
+engine::Vector3 PlayerController::GetFrontPosition() const {
+    float p = 0.0f;
+    if (const engine::Camera* camera = mainCamera.Get() ? mainCamera.Get() : engine::Camera::Main()) {
+        p = camera->GetTransform().LocalEulerAngles().x;
+        if (p > 180.0f)
+            p -= 360.0f;
+    }
+    const float t = lookXLimit == 0.0f ? 0.0f : Clamp01((p - lookXLimit) / (0.0f - lookXLimit));
+    const float d = 1.5f + 1.5f * t;
+    const engine::Vector3 q = GetTransform().TransformPoint({0.0f, 0.0f, d});
+    return Vector3Extensions::FloorToTenth({q.x, 0.0f, q.z});
+}
+
+void PlayerController::SetFOVSmooth(float targetFOV, float duration) {
+    engine::VirtualCamera* view = playerVirtualCam.Get();
+    if (!view) {
+        WarnOnce("has no virtual camera; the field of view stays as it is");
+        return;
+    }
+    // A newer zoom replaces one still running instead of fighting it frame by frame.
+    fovTween.Kill();
+    engine::Ref<engine::VirtualCamera> target(view);
+    fovTween = engine::Tweens::To([target] { return target ? target->fieldOfView : 0.0f; },
+                                  [target](float fov) {
+                                      if (target)
+                                          target->fieldOfView = fov;
+                                  },
+                                  targetFOV, duration)
+                   .SetEase(engine::Ease::InOutSine)
+                   .SetTarget(view);
+}
+
+// ---- Searches ----
+
+void PlayerController::RunSearches() {
+    TrackUsePress();
+    SyncOffersWithState();
+    switch (stateManager->CurrentState()) {
+    case PlayerState::Working:
+        Work();
+        break;
+    case PlayerState::Holding:
+        DetectShelfToRestock();
+        DetectRack();
+        break;
+    case PlayerState::Free:
+        DetectInteractable();
+        // A use above may have changed the state (a box picked up): what follows decides for the new one.
+        SyncOffersWithState();
+        if (stateManager->CurrentState() == PlayerState::Free)
+            DetectShelfToCustomize();
+        if (stateManager->CurrentState() == PlayerState::Free || stateManager->CurrentState() == PlayerState::Holding)
+            DetectRack();
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerController::SyncOffersWithState() {
+    if (offersChangeCount == stateManager->ChangeCount())
+        return;
+    offersChangeCount = stateManager->ChangeCount();
+    // The searches offered Price, Place and Take for the state just left; a control left standing would act in
+    // a state it was never meant for (a second box taken while one is held, a price panel over a held box).
+    if (lastShelf.Raw() || lastRack.Raw() || OutlineShelf || !OutlineHoldBoxes.empty()) {
+        ToggleAction(ActionType::Price, false);
+        ToggleAction(ActionType::Place, false);
+        ToggleAction(ActionType::Take, false);
+    }
+    SetOutline(OutlineShelf, false);
+    OutlineShelf.Reset();
+    for (auto& outline : OutlineHoldBoxes)
+        SetOutline(outline, false);
+    OutlineHoldBoxes.clear();
+    SetOutline(OutlineHoldRack, false);
+    OutlineHoldRack.Reset();
+    lastShelf.Reset();
+    lastRack.Reset();
+}
+
+bool PlayerController::CastViewRay(uint32_t layerMask, engine::RaycastHit& hit) {
+    engine::Camera* camera = MainCamera();
+    if (!camera)
+        return false;
+    const engine::Ray ray = camera->ViewportPointToRay(engine::Vector2(0.5f, 0.5f));
+    return engine::Physics::Raycast(ray, hit, interactDistance, layerMask);
+}
+
+engine::Camera* PlayerController::MainCamera() {
+    if (!mainCamera)
+        mainCamera = engine::Camera::Main();
+    if (!mainCamera)
+        WarnOnce("finds no main camera; it cannot aim at anything");
+    return mainCamera.Get();
+}
+
+/// The component of type T on what the view ray finds on `layerMask`: null on no hit, and, reported once, on a
+/// hit that lacks one (a scene fault that must not stop the player).
+template <class T>
+T* PlayerController::FindInView(uint32_t layerMask, const char* layerName, engine::GameObject** hitObject) {
+    engine::RaycastHit hit;
+    if (!CastViewRay(layerMask, hit))
+        return nullptr;
+    if (hitObject)
+        *hitObject = hit.gameObject;
+    T* found = hit.gameObject->GetComponent<T>();
+    if (!found)
+        WarnOnce("sees \"" + hit.gameObject->Name() + "\" on the " + layerName + " layer with nothing to use; ignored");
+    return found;
+}
+
+void PlayerController::DetectInteractable() {
+    const GameConfig* config = GameConfig::Instance();
+    engine::GameObject* hitObject = nullptr;
+    IInteractable* found =
+        config ? FindInView<IInteractable>(config->InteractableLayer(), "interactable", &hitObject) : nullptr;
+    engine::Outline* foundOutline = found ? hitObject->GetComponent<engine::Outline>() : nullptr;
+
+    if (found) {
+        if (found != lastInteractable.Get()) {
+            DefocusCurrent();
+            lastInteractable = found;
+            interactableOut = foundOutline;
+            if (UIManager* display = UIManager::Instance())
+                display->ToggleInteractButton(true);
+            found->OnFocused();
+            SetOutline(interactableOut, true);
+            ResetHoldProgress();
+        }
+    } else if (lastInteractable.Raw()) {
+        // Also when the focused object was destroyed in view: its button and bar must not stay behind.
+        DefocusCurrent();
+        lastInteractable.Reset();
+        interactableOut.Reset();
+        if (UIManager* display = UIManager::Instance())
+            display->ToggleInteractButton(false);
+        ResetHoldProgress();
+    }
+
+    IInteractable* focused = lastInteractable.Get();
+    if (focused && dynamic_cast<Quillmarsh::Aislewise::Furniture*>(focused)) {
+        if (IsUseHeld()) {
+            interactHoldDuration += engine::Time::deltaTime;
+            if (UIManager* display = UIManager::Instance())
+                display->UpdateHoldProgress(interactHoldDuration / interactHoldThreshold);
+            if (interactHoldDuration >= interactHoldThreshold) {
+                InteractWithCurrent();
+                ResetHoldProgress();
+            }
+        } else {
+            ResetHoldProgress();
+        }
+    } else if (IsUsePressed()) {
+        InteractWithCurrent();
+    }
+}
+
+void PlayerController::DefocusCurrent() {
+    // The old target may already be gone (sold, disposed): then only its outline handle is left to clear.
+    if (IInteractable* old = lastInteractable.Get())
+        old->OnDefocused();
+    SetOutline(interactableOut, false);
+}
+
+void PlayerController::ResetHoldProgress() {
+    interactHoldDuration = 0.0f;
+    if (UIManager* display = UIManager::Instance())
+        display->UpdateHoldProgress(0.0f);
+}
+
+void PlayerController::SetFocusedOutline(bool enabled) {
+    SetOutline(interactableOut, enabled);
+}
+
+void PlayerController::TrackUsePress() {
+    if (isMobileControl)
+        return;
+    // A click on a slider, a panel or an on-screen button is the widget's, not the world's, for as long as it
+    // is held.
+    if (engine::Input::GetMouseButtonDown(0))
+        isUsePressInWorld = !engine::ui::EventSystem::Current().IsPointerOverInteractiveWidget();
+    else if (!engine::Input::GetMouseButton(0))
+        isUsePressInWorld = false;
+}
+
+bool PlayerController::IsUseHeld() const {
+    if (isMobileControl)
+        return engine::Input::GetButton("Interact");
+    return isUsePressInWorld && engine::Input::GetMouseButton(0);
+}
+
+bool PlayerController::IsUsePressed() const {
+    if (isMobileControl)
+        return engine::Input::GetButtonDown("Interact");
+    return isUsePressInWorld && engine::Input::GetMouseButtonDown(0);
+}
+
+void PlayerController::InteractWithCurrent() {
+    if (IInteractable* target = lastInteractable.Get())
+        target->Interact(*this);
+    SetOutline(interactableOut, false);
+    if (UIManager* display = UIManager::Instance())
+        display->ToggleInteractButton(false);
+}
+
+void PlayerController::SetInteractable(IInteractable* interactable) {
+    lastInteractable = interactable;
+    InteractWithCurrent();
+}
+
+void PlayerController::DetectShelfToCustomize() {
+    const GameConfig* config = GameConfig::Instance();
+    Shelf* shelf = config ? FindInView<Shelf>(config->ShelfLayer(), "shelf") : nullptr;
+    if (shelf) {
+        if (shelf == lastShelf.Get())
+            return;
+        SetOutline(OutlineShelf, false);
+        OutlineShelf = shelf->GetComponentInChildren<engine::Outline>();
+        if (shelf->Product() && OutlineShelf) {
+            SetOutline(OutlineShelf, true);
+            SetFocusedOutline(false);
+            engine::Ref<Shelf> target(shelf);
+            ToggleAction(ActionType::Price, true, OfferedNow([this, target] {
+                             if (Shelf* s = target.Get())
+                                 OpenPricePanel(*s);
+                         }));
+        } else {
+            OutlineShelf.Reset();
+            ToggleAction(ActionType::Price, false);
+            SetFocusedOutline(true);
+        }
+        lastShelf = shelf;
+    } else if (lastShelf) {
+        SetOutline(OutlineShelf, false);
+        ToggleAction(ActionType::Price, false);
+        lastShelf.Reset();
+    }
+}
+
+void PlayerController::OpenPricePanel(Shelf& shelf) {
+    UIManager* display = UIManager::Instance();
+    if (!display || !links::HasPricePanel(*display)) {
+        // Without the panel nothing could ever pop the Busy state again, so the player stays free.
+        engine::Log::Warning("The price panel is missing from the scene; prices cannot be set");
+        return;
+    }
+    ToggleAction(ActionType::Price, false);
+    stateManager->PushState(PlayerState::Busy);
+    engine::Ref<PlayerController> self(this);
+    links::OpenPricePanel(*display, shelf.Product(), [self] {
+        if (self)
+            self->StateManager().PopState();
+    });
+    if (ShelvingUnit* unit = shelf.ShelvingUnit.Get()) {
+        if (!unit->IsOpen())
+            unit->Open(true, true);
+        if (auto* focusable = dynamic_cast<IInteractable*>(unit))
+            focusable->OnDefocused();
+    }
+    SetOutline(OutlineShelf, false);
+}
+
+Box* PlayerController::HeldBox() const {
+    if (stateManager->CurrentState() != PlayerState::Holding)
+        return nullptr;
+    return dynamic_cast<Box*>(lastInteractable.Get());
+}
+
+void PlayerController::DetectShelfToRestock() {
+    const GameConfig* config = GameConfig::Instance();
+    Box* box = HeldBox();
+    Shelf* shelf = config && box && box->IsOpen() ? FindInView<Shelf>(config->ShelfLayer(), "shelf") : nullptr;
+    if (shelf) {
+        if (shelf == lastShelf.Get())
+            return;
+        for (auto& outline : OutlineHoldBoxes)
+            SetOutline(outline, false);
+        OutlineHoldBoxes.clear();
+        for (engine::Outline* outline : shelf->GetComponentsInChildren<engine::Outline>()) {
+            OutlineHoldBoxes.emplace_back(outline);
+            outline->SetEnabled(true);
+        }
+        SetFocusedOutline(false);
+        engine::Ref<Box> heldBox(box);
+        engine::Ref<Shelf> target(shelf);
+        if (box->Quantity() > 0)
+            ToggleAction(ActionType::Place, true, OfferedNow([this, heldBox, target] {
+                             if (heldBox && target)
+                                 FinishRestock(links::Place(*heldBox, *target), *target, "place products");
+                         }));
+        if (shelf->Quantity() > 0)
+            ToggleAction(ActionType::Take, true, OfferedNow([this, heldBox, target] {
+                             if (heldBox && target)
+                                 FinishRestock(links::Take(*heldBox, *target), *target, "take products");
+                         }));
+        else
+            ToggleAction(ActionType::Take, false);
+        lastShelf = shelf;
+    } else if (lastShelf) {
+        for (auto& outline : OutlineHoldBoxes)
+            SetOutline(outline, false);
+        ToggleAction(ActionType::Place, false);
+        ToggleAction(ActionType::Take, false);
+        lastShelf.Reset();
+        OutlineHoldBoxes.clear();
+    }
+}
+
+void PlayerController::FinishRestock(std::optional<bool> isMoved, Shelf& shelf, const char* operation) {
+    if (!isMoved) {
+        WarnOnce(std::string("cannot ") + operation + ": boxes do not offer it in this build");
+        return;
+    }
+    if (*isMoved)
+        OpenUnitOf(shelf);
+}
+
+void PlayerController::DetectRack() {
+    const GameConfig* config = GameConfig::Instance();
+    Rack* rack = config ? FindInView<Rack>(config->RackLayer(), "rack") : nullptr;
+    if (rack) {
+        const PlayerState state = stateManager->CurrentState();
+        const Box* box = HeldBox();
+        const bool canPlace = state == PlayerState::Holding && box && box->Quantity() > 0;
+        const bool canTake = state == PlayerState::Free && rack->BoxQuantity() > 0;
+
+        engine::Outline* outline = rack->GetComponentInChildren<engine::Outline>();
+        if (OutlineHoldRack && OutlineHoldRack.Get() != outline)
+            SetOutline(OutlineHoldRack, false);
+        OutlineHoldRack = outline;
+        SetOutline(OutlineHoldRack, canPlace || canTake);
+        SetFocusedOutline(!(canPlace || canTake));
+
+        if (rack != lastRack.Get()) {
+            ToggleAction(ActionType::Place, false);
+            ToggleAction(ActionType::Take, false);
+            engine::Ref<Rack> target(rack);
+            if (canPlace)
+                ToggleAction(ActionType::Place, true, OfferedNow([this, target] {
+                                 if (target)
+                                     StoreOnRack(*target, true);
+                             }));
+            else if (canTake)
+                ToggleAction(ActionType::Take, true, OfferedNow([this, target] {
+                                 if (target)
+                                     TakeFromRack(*target);
+                             }));
+            lastRack = rack;
+        }
+    } else if (lastRack) {
+        SetOutline(OutlineHoldRack, false);
+        ToggleAction(ActionType::Place, false);
+        ToggleAction(ActionType::Take, false);
+        lastRack.Reset();
+        OutlineHoldRack.Reset();
+    }
+}
+
+void PlayerController::StoreOnRack(Rack& rack, bool isOfferedBySearch) {
+    Box* box = HeldBox();
+    if (!box)
+        return;
+    const int before = rack.BoxQuantity();
+    if (!links::Store(*box, rack, true)) {
+        WarnOnce("cannot store boxes: boxes do not offer it in this build");
+        return;
+    }
+    if (rack.BoxQuantity() > before)
+        lastInteractable.Reset();
+    ToggleAction(ActionType::Place, false);
+    const bool isNothingHeld = !lastInteractable;
+    if (rack.BoxQuantity() > 0 && isNothingHeld) {
+        SetFocusedOutline(false);
+        SetOutline(OutlineHoldRack, true);
+        engine::Ref<Rack> target(&rack);
+        ToggleAction(ActionType::Take, true, OfferedNow([this, target] {
+                         if (target)
+                             TakeFromRack(*target);
+                     }));
+    } else if (isOfferedBySearch) {
+        SetFocusedOutline(false);
+        SetOutline(OutlineHoldRack, true);
+    }
+}
+
+void PlayerController::TakeFromRack(Rack& rack) {
+    if (!links::RetrieveBox(rack, *this)) {
+        WarnOnce("cannot take boxes from racks: racks do not offer it in this build");
+        return;
+    }
+    HandleAfterTakeUI(rack);
+}
+
+void PlayerController::HandleAfterTakeUI(Rack& rack) {
+    ToggleAction(ActionType::Take, false);
+    const Box* box = HeldBox();
+    if (box && box->Quantity() > 0) {
+        SetOutline(OutlineHoldRack, true);
+        SetFocusedOutline(false);
+        engine::Ref<Rack> target(&rack);
+        ToggleAction(ActionType::Place, true, OfferedNow([this, target] {
+                         if (target)
+                             StoreOnRack(*target, false);
+                     }));
+    } else {
+        ToggleAction(ActionType::Place, false);
+        SetOutline(OutlineHoldRack, false);
+        SetFocusedOutline(true);
+    }
+}
+
+void PlayerController::Work() {
+    // A tap on the register's keys or the terminal's pad must not also scan the item behind it.
+    if (!engine::Input::GetMouseButtonDown(0) || engine::ui::EventSystem::Current().IsPointerOverInteractiveWidget())
+        return;
+    IInteractable* focused = lastInteractable.Get();
+    if (!focused || !links::IsCounterReadyToScan(*focused))
+        return;
+    const GameConfig* config = GameConfig::Instance();
+    engine::Camera* camera = MainCamera();
+    if (!config || !camera)
+        return;
+    // On a touch screen the press is the first finger's, wherever the mouse was last.
+    const engine::Vector2 pointer =
+        engine::Input::TouchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Input::MousePosition();
+    engine::RaycastHit hit;
+    const engine::Ray ray = camera->ScreenPointToRay(pointer);
+    if (engine::Physics::Raycast(ray, hit, interactDistance, config->CheckoutItemLayer()))
+        links::ScanCheckoutItem(*hit.gameObject);
+}
+
+// ---- Controls ----
+
+PlayerController::Action PlayerController::OfferedNow(Action handler) {
+    engine::Ref<PlayerController> self(this);
+    const uint64_t offeredIn = stateManager->ChangeCount();
+    return [self, offeredIn, handler = std::move(handler)] {
+        // The control may still be on screen for a frame after the state moved on, or be clicked by a key
+        // prompt in the same frame: it acts only for the state it was offered in.
+        if (self && self->StateManager().ChangeCount() == offeredIn)
+            handler();
+    };
+}
+
+void PlayerController::ToggleAction(ActionType type, bool active, Action action) {
+    UIManager* display = UIManager::Instance();
+    if (!display) {
+        WarnOnce("has no heads-up display to offer its controls on");
+        return;
+    }
+    display->ToggleActionUI(type, active, std::move(action));
+}
+
+void PlayerController::WarnOnce(const std::string& fault) {
+    if (!reportedFaults.insert(fault).second)
+        return;
+    engine::Log::Warning("{} {}", GetGameObject().Name(), fault);
+}

@@ -1,0 +1,60 @@
+#include "game/stock/ProductContainer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace Quillmarsh::Aislewise {
+
+engine::BoxCollider* ProductContainer::boxCollider() const {
+    if (!m_boxCollider)
+        m_boxCollider = engine::Ref<engine::BoxCollider>(GetComponent<engine::BoxCollider>());
+    return m_boxCollider.Get();
+}
+
+engine::Vector3 ProductContainer::Size() const {
+    const engine::BoxCollider* collider = boxCollider();
+    return collider ? collider->size : engine::Vector3(0, 0, 0);
+}
+
+void ProductContainer::Initialize(std::shared_ptr<const ::Quillmarsh::Aislewise::Product> newProduct) {
+    product = std::move(newProduct);
+    productPositions.clear();
+    if (!product)
+        return;
+    const engine::Vector3 s = Size();
+    const engine::Vector3 p = product->Size();
+    const glm::ivec3 n = product->FitOnContainer(s);
+    const float cellX = s.x / static_cast<float>(n.x);
+    const float cellZ = s.z / static_cast<float>(n.z);
+    for (int i = 0; i < n.x; ++i)
+        for (int j = 0; j < n.y; ++j)
+            for (int k = 0; k < n.z; ++k) {
+                const float x = cellX * static_cast<float>(i) + cellX * 0.5f - s.x * 0.5f;
+                const float y = p.y * static_cast<float>(j);
+                const float z = cellZ * static_cast<float>(k) + cellZ * 0.5f - s.z * 0.5f;
+                productPositions.emplace_back(x, y, z);
+            }
+}
+
+void ProductContainer::RestoreProducts(std::shared_ptr<const ::Quillmarsh::Aislewise::Product> newProduct,
+                                       int quantity) {
+    Initialize(std::move(newProduct));
+    if (!product)
+        return;
+    if (quantity > Capacity()) {
+        engine::Log::Warning("{}: {} models of {} do not fit its {} slots; restoring {}", GetGameObject().Name(),
+                             quantity, product->Name(), Capacity(), Capacity());
+        quantity = Capacity();
+    }
+    for (int index = 0; index < quantity; ++index) {
+        engine::GameObject* model = engine::World::Current().Instantiate(product->Model(), &GetTransform());
+        if (!model)
+            break; // The world has logged the unknown template; the rest would fail the same way.
+        model->GetTransform().SetLocalPositionAndRotation(productPositions[static_cast<size_t>(index)],
+                                                          engine::QuaternionIdentity);
+        productModels.emplace_back(model);
+    }
+}
+
+} // namespace Quillmarsh::Aislewise

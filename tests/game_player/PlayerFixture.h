@@ -1,0 +1,255 @@
+#pragma once
+// A headless store corner for the player: floor, main camera, the real heads-up display and the player template,
+// with small usable objects, shelves and racks placed in front of the player's eyes.
+#include "content/Content.h"
+#include "content/audio/GameSounds.h"
+#include "content/hud/HudBuilder.h"
+#include "content/player/PlayerTemplate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Outline.h"
+#include "engine/serial/Resources.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameConfig.h"
+#include "game/core/LayerMaskExtensions.h"
+#include "game/furniture/Furniture.h"
+#include "game/furniture/Rack.h"
+#include "game/player/IActionUI.h"
+#include "game/player/IInteractable.h"
+#include "game/player/PlayerController.h"
+#include "game/player/UIManager.h"
+#include "game/stock/Box.h"
+#include "game/stock/Shelf.h"
+#include "tests/support/TestWorld.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace player_tests {
+
+using Quillmarsh::Aislewise::ActionType;
+using Quillmarsh::Aislewise::ControlMode;
+using Quillmarsh::Aislewise::GameConfig;
+using Quillmarsh::Aislewise::IInteractable;
+using Quillmarsh::Aislewise::LayerMaskExtensions;
+
+constexpr float kDt = 1.0f / 60.0f;
+/// Where the view looks from when the player stands at the origin facing +Z.
+constexpr float kEyeHeight = 1.6f;
+
+/// Mouse buttons pressed and released between frames, as the window would report them.
+class MouseFeed final : public engine::InputSource {
+public:
+    std::vector<std::function<void(engine::InputFeed&)>> pending;
+    void Sample(engine::InputFeed& feed) override {
+        for (auto& event : pending)
+            event(feed);
+        pending.clear();
+    }
+};
+
+/// Something to use that records what the player did to it; optionally enters a state when used, as picking
+/// up a box or taking the counter would.
+class Usable : public engine::Component, public IInteractable {
+public:
+    int interactions = 0, focuses = 0, defocuses = 0;
+    std::optional<PlayerState> pushOnUse;
+    void Interact(PlayerController& player) override {
+        ++interactions;
+        if (pushOnUse)
+            player.StateManager().PushState(*pushOnUse);
+    }
+    void OnFocused() override { ++focuses; }
+    void OnDefocused() override { ++defocuses; }
+};
+
+/// A furniture piece whose use (after the hold) is only counted.
+class MovableFurniture : public Quillmarsh::Aislewise::Furniture, public IInteractable {
+public:
+    int interactions = 0;
+    void Interact(PlayerController&) override { ++interactions; }
+    void OnFocused() override {}
+    void OnDefocused() override {}
+};
+
+/// A box the player picks up: carried at the hold point in the Holding state.
+class HoldableBox : public Box, public IInteractable {
+public:
+    void Interact(PlayerController& player) override {
+        GetTransform().SetParent(player.HoldPoint(), false);
+        GetTransform().SetLocalPosition({0, 0, 0});
+        // Held boxes leave the view ray, as the real pick-up does once its physics are off.
+        SetActivePhysics(false);
+        player.StateManager().PushState(PlayerState::Holding);
+    }
+    void OnFocused() override {}
+    void OnDefocused() override {}
+};
+
+class PlayerScene {
+public:
+    explicit PlayerScene(ControlMode mode = ControlMode::PC) {
+        GameConfig::SetControlModeOverride(mode);
+        Quillmarsh::Aislewise::RegisterGameSounds();
+        Quillmarsh::Aislewise::Content::RegisterAll();
+        Quillmarsh::Aislewise::RegisterPlayerTemplate();
+        config = GameConfig::Instance();
+        engine::Cursor::lockState = engine::CursorLockMode::None;
+        engine::Cursor::visible = true;
+
+        auto feed = std::make_unique<MouseFeed>();
+        mouse = feed.get();
+        world.World().System<engine::InputSystem>().SetSource(std::move(feed));
+
+        engine::GameObject* floor = engine::GameObject::Create("Floor");
+        floor->SetLayer(Layer(config->GroundLayer()));
+        auto* floorCollider = floor->AddComponent<engine::BoxCollider>();
+        floorCollider->size = {60, 1, 60};
+        floorCollider->center = {0, -0.5f, 0};
+
+        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+        // As a scene load builds it: the display wakes once all its references are set.
+        world.World().BeginBuild();
+        Quillmarsh::Aislewise::HudBuilder::Build();
+        world.World().EndBuild();
+        hud = UIManager::Instance();
+        player = engine::Instantiate("Player", {0, 0, 0}, {1, 0, 0, 0})->GetComponent<PlayerController>();
+        // One frame: starts run and the camera takes the player's view.
+        world.Step(kDt);
+    }
+
+    ~PlayerScene() {
+        for (const char* axis : {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Look X", "Look Y"})
+            engine::Input::SetVirtualAxis(axis, 0.0f);
+        engine::Input::SetVirtualButton("Interact", false);
+        GameConfig::SetControlModeOverride(std::nullopt);
+        engine::Time::timeScale = 1.0f;
+    }
+
+    static int Layer(Quillmarsh::Aislewise::LayerMask mask) { return LayerMaskExtensions::ToSingleLayer(mask); }
+
+    /// A solid block of `size` centred `distance` metres ahead of the eyes, on `layer`.
+    engine::GameObject& Block(const std::string& name, float distance, engine::Vector3 size, int layer) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->SetLayer(layer);
+        go->GetTransform().SetPosition({0, kEyeHeight, distance});
+        go->AddComponent<engine::BoxCollider>()->size = size;
+        return *go;
+    }
+
+    Usable& AddUsable(const std::string& name, float distance, bool hasOutline = true) {
+        engine::GameObject& go = Block(name, distance, {0.5f, 0.5f, 0.5f}, Layer(config->InteractableLayer()));
+        if (hasOutline)
+            go.AddComponent<engine::Outline>()->SetEnabled(false);
+        return *go.AddComponent<Usable>();
+    }
+
+    MovableFurniture& AddFurniture(float distance) {
+        engine::GameObject& go = Block("Furniture", distance, {1, 1, 0.5f}, 0);
+        go.AddComponent<engine::Outline>()->SetEnabled(false);
+        return *go.AddComponent<MovableFurniture>();
+    }
+
+    static std::shared_ptr<const Quillmarsh::Aislewise::Product> Cereal() {
+        for (const auto& product : engine::Resources::LoadAll<Quillmarsh::Aislewise::Product>("Products"))
+            if (product->Name() == "Crunchy Oat Cereal")
+                return product;
+        return nullptr;
+    }
+
+    /// A storage slot holding `boxes` full boxes of cereal, with an outline among its children.
+    Rack& AddRack(float distance, int boxes) {
+        engine::GameObject& go = Block("Rack", distance, {2, 1, 1}, Layer(config->RackLayer()));
+        auto* rack = go.AddComponent<Rack>();
+        engine::GameObject* frame = engine::GameObject::Create("Frame", &go.GetTransform());
+        frame->AddComponent<engine::Outline>()->SetEnabled(false);
+        if (boxes > 0)
+            rack->RestoreBoxes(Cereal(), std::vector<int>(static_cast<size_t>(boxes), 12));
+        return *rack;
+    }
+
+    /// A shelf holding `models` cereal packs, with two outlined parts.
+    Shelf& AddShelf(float distance, int models) {
+        engine::GameObject& go = Block("Shelf", distance, {1.5f, 0.4f, 0.5f}, Layer(config->ShelfLayer()));
+        auto* shelf = go.AddComponent<Shelf>();
+        for (const char* part : {"Board", "Edge"})
+            engine::GameObject::Create(part, &go.GetTransform())->AddComponent<engine::Outline>()->SetEnabled(false);
+        if (models > 0)
+            shelf->RestoreProducts(Cereal(), models);
+        return *shelf;
+    }
+
+    /// A loose box of cereal in front of the player, its collider on so the view finds it.
+    HoldableBox& AddLooseBox(float distance, int models, bool isOpen) {
+        engine::GameObject& go = Block("Box_Medium", distance, {0.405f, 0.305f, 0.405f}, 0);
+        go.AddComponent<engine::Outline>()->SetEnabled(false);
+        auto* box = go.AddComponent<HoldableBox>();
+        if (models > 0)
+            box->RestoreProducts(Cereal(), models);
+        if (isOpen)
+            box->SetLidsOpen();
+        box->SetActivePhysics(true);
+        return *box;
+    }
+
+    /// Faces the other way; the main camera takes the new view at the end of a frame, so the view rays see it
+    /// from the next frame on.
+    void TurnAround() {
+        player->GetTransform().SetRotation(engine::Quaternion(glm::radians(engine::Vector3(0, 180, 0))));
+        world.Step(kDt);
+        world.Step(kDt);
+    }
+
+    /// Picks up the box in view with a click (PC) and lets the frame run.
+    void PickUp() { ClickOnce(); }
+
+    void PressMouse() {
+        mouse->pending.push_back([](engine::InputFeed& f) { f.MouseButtonDown(0); });
+    }
+    void ReleaseMouse() {
+        mouse->pending.push_back([](engine::InputFeed& f) { f.MouseButtonUp(0); });
+    }
+    /// A press in one frame and its release in the next.
+    void ClickOnce() {
+        PressMouse();
+        world.Step(kDt);
+        ReleaseMouse();
+        world.Step(kDt);
+    }
+
+    Quillmarsh::Aislewise::IActionUI* Control(ActionType type) const {
+        for (const auto& control : hud->ActionUIs())
+            if (control && control->ActionType() == type)
+                return control.Get();
+        return nullptr;
+    }
+    bool IsShown(ActionType type) const {
+        auto* control = dynamic_cast<engine::Component*>(Control(type));
+        return control && control->GetGameObject().IsActiveSelf();
+    }
+    void Click(ActionType type) const { Control(type)->OnClick().Invoke(); }
+
+    static bool IsOutlined(const engine::Component& owner) {
+        const engine::Outline* outline = owner.GetComponentInChildren<engine::Outline>();
+        return outline && outline->IsEnabled();
+    }
+
+    testing_support::TestWorld world;
+    const GameConfig* config = nullptr;
+    UIManager* hud = nullptr;
+    PlayerController* player = nullptr;
+    MouseFeed* mouse = nullptr;
+};
+
+} // namespace player_tests
