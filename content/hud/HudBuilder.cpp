@@ -60,8 +60,8 @@ constexpr std::array<ActionLook, ActionTypeCount> ActionLooks{{
     {ActionType::SellFurniture, "Sell", engine::KeyCode::X, false},
 }};
 
-RectTransform& Rect(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 pivot,
-                    Vector2 position, Vector2 size) {
+RectTransform& Rect(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 position,
+                    Vector2 size) {
     engine::GameObject* go = engine::GameObject::Create(name, &parent);
     auto* rect = go->AddComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = anchor;
@@ -140,8 +140,8 @@ void BuildMobileControls(UIManager& hud, engine::Transform& root) {
     RectTransform& row = Rect("ActionButtons", m, {1, 0}, {1, 0}, {-90, 330}, {250, 0});
     Column(row, 16);
     for (const ActionLook& look : ActionLooks) {
-        RectTransform& rect = Rect(std::string("ActionButton ") + look.label, row.GetTransform(), {0, 1}, {0, 1},
-                                   {0, 0}, {250, 90});
+        RectTransform& rect =
+            Rect(std::string("ActionButton ") + look.label, row.GetTransform(), {0, 1}, {0, 1}, {0, 0}, {250, 90});
         AddImage(rect, PanelColor, "", true);
         FillLabel("Label", rect.GetTransform(), look.label, 34, TextAlignment::Center, FontStyle::Bold);
         auto* button = rect.GetGameObject().AddComponent<ActionButton>();
@@ -157,13 +157,13 @@ void BuildKeyPrompts(UIManager& hud, engine::Transform& root) {
     layout.padding.right = 48;
     hud.actionPromptsParent = &column;
     for (const ActionLook& look : ActionLooks) {
-        RectTransform& rect = Rect(std::string("ActionPrompt ") + look.label, column.GetTransform(), {0, 1}, {0, 1},
-                                   {0, 0}, {372, 64});
+        RectTransform& rect =
+            Rect(std::string("ActionPrompt ") + look.label, column.GetTransform(), {0, 1}, {0, 1}, {0, 0}, {372, 64});
         AddImage(rect, PanelColor);
         RectTransform& cap = Rect("Key", rect.GetTransform(), {0, 0.5f}, {0, 0.5f}, {8, 0}, {50, 50});
         AddImage(cap, {0.96f, 0.96f, 0.94f, 1.0f});
-        FillLabel("KeyLabel", cap.GetTransform(), std::string(engine::KeyCodeName(look.key)), 32,
-                  TextAlignment::Center, FontStyle::Bold, {0.1f, 0.12f, 0.16f, 1.0f});
+        FillLabel("KeyLabel", cap.GetTransform(), std::string(engine::KeyCodeName(look.key)), 32, TextAlignment::Center,
+                  FontStyle::Bold, {0.1f, 0.12f, 0.16f, 1.0f});
         RectTransform& name = Rect("Label", rect.GetTransform(), {0, 0.5f}, {0, 0.5f}, {76, 0}, {290, 64});
         AddText(name, look.label, 32, TextAlignment::Left, FontStyle::Bold);
         auto* prompt = rect.GetGameObject().AddComponent<ActionPrompt>();

@@ -54,35 +54,35 @@ void HudSprites::RegisterAll() {
     isRegistered = true;
 
     engine::Sprites::Register(Disc, Paint(Disc, 128, [](float x, float y) {
-        return Rgba{1, 1, 1, Inside(1.0f - std::hypot(x, y), 128)};
-    }));
+                                  return Rgba{1, 1, 1, Inside(1.0f - std::hypot(x, y), 128)};
+                              }));
     engine::Sprites::Register(Ring, Paint(Ring, 128, [](float x, float y) {
-        const float r = std::hypot(x, y);
-        return Rgba{1, 1, 1, std::min(Inside(1.0f - r, 128), Inside(r - 0.78f, 128))};
-    }));
+                                  const float r = std::hypot(x, y);
+                                  return Rgba{1, 1, 1, std::min(Inside(1.0f - r, 128), Inside(r - 0.78f, 128))};
+                              }));
     engine::Sprites::Register(Crosshair, Paint(Crosshair, 32, [](float x, float y) {
-        const float r = std::hypot(x, y);
-        const float dot = Inside(0.55f - r, 32);
-        return Rgba{dot, dot, dot, 0.85f * Inside(0.95f - r, 32)};
-    }));
+                                  const float r = std::hypot(x, y);
+                                  const float dot = Inside(0.55f - r, 32);
+                                  return Rgba{dot, dot, dot, 0.85f * Inside(0.95f - r, 32)};
+                              }));
     // A closed carton seen from the front: a body, a lighter lid band and the tape line.
     engine::Sprites::Register(EmptyBox, Paint(EmptyBox, 96, [](float x, float y) {
-        const float body = BoxCoverage(x, y, -0.8f, -0.75f, 0.8f, 0.35f, 96);
-        const float lid = BoxCoverage(x, y, -0.9f, 0.35f, 0.9f, 0.7f, 96);
-        const float tape = BoxCoverage(x, y, -0.09f, -0.2f, 0.09f, 0.7f, 96);
-        Rgba c{0.74f, 0.55f, 0.34f, std::max(body, lid)};
-        if (lid > 0.5f) {
-            c.r = 0.84f;
-            c.g = 0.66f;
-            c.b = 0.43f;
-        }
-        if (tape > 0.5f && c.a > 0.5f) {
-            c.r = 0.93f;
-            c.g = 0.86f;
-            c.b = 0.70f;
-        }
-        return c;
-    }));
+                                  const float body = BoxCoverage(x, y, -0.8f, -0.75f, 0.8f, 0.35f, 96);
+                                  const float lid = BoxCoverage(x, y, -0.9f, 0.35f, 0.9f, 0.7f, 96);
+                                  const float tape = BoxCoverage(x, y, -0.09f, -0.2f, 0.09f, 0.7f, 96);
+                                  Rgba c{0.74f, 0.55f, 0.34f, std::max(body, lid)};
+                                  if (lid > 0.5f) {
+                                      c.r = 0.84f;
+                                      c.g = 0.66f;
+                                      c.b = 0.43f;
+                                  }
+                                  if (tape > 0.5f && c.a > 0.5f) {
+                                      c.r = 0.93f;
+                                      c.g = 0.86f;
+                                      c.b = 0.70f;
+                                  }
+                                  return c;
+                              }));
 }
 
 } // namespace Quillmarsh::Aislewise

@@ -63,7 +63,8 @@ void BuildFloor(const GameConfig* config) {
             tiles.push_back(Shapes::BoxPart({0.98f, 0.02f, 0.98f}, {x - HalfWidth + 0.5f, -0.01f, z - HalfDepth + 0.5f},
                                             (x + z) % 2 == 0 ? TileLight : TileDark));
     // The grout shows between the tiles.
-    tiles.push_back(Shapes::BoxPart({HalfWidth * 2, 0.02f, HalfDepth * 2}, {0, -0.03f, 0}, Color::FromBytes(150, 156, 160)));
+    tiles.push_back(
+        Shapes::BoxPart({HalfWidth * 2, 0.02f, HalfDepth * 2}, {0, -0.03f, 0}, Color::FromBytes(150, 156, 160)));
     engine::GameObject* floor = engine::GameObject::Create("Floor");
     floor->SetLayer(config ? LayerOf(config->GroundLayer()) : 0);
     Shapes::AddRenderer(*floor, engine::Meshes::Combine(tiles), "Store Floor", Color::white);

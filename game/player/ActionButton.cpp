@@ -7,7 +7,9 @@
 
 namespace Quillmarsh::Aislewise {
 
-void ActionButton::Start() { currentHoldInterval = initialHoldInterval; }
+void ActionButton::Start() {
+    currentHoldInterval = initialHoldInterval;
+}
 
 void ActionButton::SetActive(bool active) {
     GetGameObject().SetActive(active);
@@ -21,7 +23,9 @@ void ActionButton::ResetHoldState() {
     isClicked = false;
 }
 
-void ActionButton::Click() { onClick.Invoke(); }
+void ActionButton::Click() {
+    onClick.Invoke();
+}
 
 void ActionButton::OnPointerDown(engine::ui::PointerEventData&) {
     holdTimer = 0.0f;
@@ -38,7 +42,9 @@ void ActionButton::OnPointerUp(engine::ui::PointerEventData&) {
         Click();
 }
 
-void ActionButton::OnPointerExit(engine::ui::PointerEventData&) { ResetHoldState(); }
+void ActionButton::OnPointerExit(engine::ui::PointerEventData&) {
+    ResetHoldState();
+}
 
 void ActionButton::Update() {
     if (!isHolding || !allowHold)

@@ -14,7 +14,9 @@
 
 namespace Quillmarsh::Aislewise {
 
-void ActionPrompt::Start() { currentHoldInterval = initialHoldInterval; }
+void ActionPrompt::Start() {
+    currentHoldInterval = initialHoldInterval;
+}
 
 void ActionPrompt::SetActive(bool active) {
     GetGameObject().SetActive(active);

@@ -11,7 +11,9 @@ namespace Quillmarsh::Aislewise {
 
 namespace {
 /// A general number of up to seven significant digits: a 0.3 m side floored to tenths prints 30, not 30.000002.
-std::string Centimetres(float metres) { return fmt::format("{:.7g}", metres * 100.0f); }
+std::string Centimetres(float metres) {
+    return fmt::format("{:.7g}", metres * 100.0f);
+}
 } // namespace
 
 void BoxInfo::Awake() {

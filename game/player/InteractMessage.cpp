@@ -23,9 +23,13 @@ void InteractMessage::Display(const std::string& message) {
         label->text = message;
 }
 
-void InteractMessage::Hide() { GetGameObject().SetActive(false); }
+void InteractMessage::Hide() {
+    GetGameObject().SetActive(false);
+}
 
-bool InteractMessage::IsShown() const { return GetGameObject().IsActiveSelf(); }
+bool InteractMessage::IsShown() const {
+    return GetGameObject().IsActiveSelf();
+}
 
 std::string InteractMessage::Text() const {
     const engine::ui::Text* label = messageText.Get();

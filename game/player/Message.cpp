@@ -13,10 +13,17 @@ namespace Quillmarsh::Aislewise {
 engine::Color Message::ColorOf(LogType type) {
     const char* hex = "#637080";
     switch (type) {
-    case LogType::Success: hex = "#249061"; break;
-    case LogType::Warning: hex = "#FFDC70"; break;
-    case LogType::Error: hex = "#A3333E"; break;
-    default: break;
+    case LogType::Success:
+        hex = "#249061";
+        break;
+    case LogType::Warning:
+        hex = "#FFDC70";
+        break;
+    case LogType::Error:
+        hex = "#A3333E";
+        break;
+    default:
+        break;
     }
     return engine::Color::FromHex(hex).value_or(engine::Color::white);
 }
@@ -27,7 +34,8 @@ void Message::Awake() {
     if (engine::ui::CanvasGroup* group = canvasGroup.Get())
         group->alpha = 0.0f;
     else
-        engine::Log::Warning("{}: the message log has no canvas group; its lines will not fade", GetGameObject().Name());
+        engine::Log::Warning("{}: the message log has no canvas group; its lines will not fade",
+                             GetGameObject().Name());
     if (engine::ui::Text* label = messageText.Get())
         label->text.clear();
 }
@@ -43,9 +51,15 @@ void Message::Log(const std::string& message, LogType logType, float time) {
     iconColor = ColorOf(logType);
     displayTime = time;
     switch (logType) {
-    case LogType::Warning: engine::Log::Warning("[message] {}", message); break;
-    case LogType::Error: engine::Log::Error("[message] {}", message); break;
-    default: engine::Log::Info("[message] {}", message); break;
+    case LogType::Warning:
+        engine::Log::Warning("[message] {}", message);
+        break;
+    case LogType::Error:
+        engine::Log::Error("[message] {}", message);
+        break;
+    default:
+        engine::Log::Info("[message] {}", message);
+        break;
     }
 
     if (engine::ui::Image* icon = Icon.Get())

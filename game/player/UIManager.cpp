@@ -44,7 +44,9 @@ void SetObjectActive(engine::Component* component, bool active) {
 }
 } // namespace
 
-UIManager* UIManager::Instance() { return instance.Get(); }
+UIManager* UIManager::Instance() {
+    return instance.Get();
+}
 
 void UIManager::Awake() {
     instance = engine::Ref<UIManager>(this);
@@ -104,21 +106,45 @@ void UIManager::SelectControlMode() {
     UpdateHoldProgress(0.0f);
 }
 
-Message* UIManager::Message() const { return message.Get(); }
-PriceCustomizer* UIManager::PriceCustomizer() const { return priceCustomizer.Get(); }
-PCMonitor* UIManager::PCMonitor() const { return pcMonitor.Get(); }
-CashRegister* UIManager::CashRegister() const { return cashRegister.Get(); }
-PaymentTerminal* UIManager::PaymentTerminal() const { return paymentTerminal.Get(); }
-SummaryScreen* UIManager::SummaryScreen() const { return summaryScreen.Get(); }
-SkipDialog* UIManager::SkipDialog() const { return skipDialog.Get(); }
-VirtualKeyboard* UIManager::VirtualKeyboard() const { return virtualKeyboard.Get(); }
-::LabelCustomizer* UIManager::LabelCustomizer() const { return labelCustomizer.Get(); }
-InteractMessage* UIManager::InteractMessage() const { return interactMessage.Get(); }
+Message* UIManager::Message() const {
+    return message.Get();
+}
+PriceCustomizer* UIManager::PriceCustomizer() const {
+    return priceCustomizer.Get();
+}
+PCMonitor* UIManager::PCMonitor() const {
+    return pcMonitor.Get();
+}
+CashRegister* UIManager::CashRegister() const {
+    return cashRegister.Get();
+}
+PaymentTerminal* UIManager::PaymentTerminal() const {
+    return paymentTerminal.Get();
+}
+SummaryScreen* UIManager::SummaryScreen() const {
+    return summaryScreen.Get();
+}
+SkipDialog* UIManager::SkipDialog() const {
+    return skipDialog.Get();
+}
+VirtualKeyboard* UIManager::VirtualKeyboard() const {
+    return virtualKeyboard.Get();
+}
+::LabelCustomizer* UIManager::LabelCustomizer() const {
+    return labelCustomizer.Get();
+}
+InteractMessage* UIManager::InteractMessage() const {
+    return interactMessage.Get();
+}
 void UIManager::SetInteractMessage(Quillmarsh::Aislewise::InteractMessage* value) {
     interactMessage = engine::Ref<Quillmarsh::Aislewise::InteractMessage>(value);
 }
-bool UIManager::IsGamePaused() const { return engine::Time::timeScale < 1.0f; }
-engine::ui::Canvas* UIManager::Canvas() const { return canvas.Get(); }
+bool UIManager::IsGamePaused() const {
+    return engine::Time::timeScale < 1.0f;
+}
+engine::ui::Canvas* UIManager::Canvas() const {
+    return canvas.Get();
+}
 
 void UIManager::ToggleActionUI(ActionType actionType, bool active, std::function<void()> action) {
     auto found = std::find_if(actionUIs.begin(), actionUIs.end(), [actionType](const engine::Ref<IActionUI>& c) {

@@ -79,7 +79,9 @@ struct Png {
     }
 };
 
-bool IsSuccessGreen(engine::Color c) { return c.g > c.r + 0.2f && c.g > c.b + 0.1f; }
+bool IsSuccessGreen(engine::Color c) {
+    return c.g > c.r + 0.2f && c.g > c.b + 0.1f;
+}
 
 int CountBright(const Png& png, int left, int top, int right, int bottom) {
     int bright = 0;

@@ -26,7 +26,9 @@ using hud_fixture::FindAny;
 
 namespace {
 
-bool IsShown(const engine::Component* c) { return c && c->GetGameObject().IsActiveInHierarchy(); }
+bool IsShown(const engine::Component* c) {
+    return c && c->GetGameObject().IsActiveInHierarchy();
+}
 
 TEST(UIManager, ModeSelectionAtStart) {
     struct Case {
@@ -105,12 +107,8 @@ TEST(UIManager, HoldProgressShowsAboveOneFifth) {
         bool shown;
         float fill;
     } cases[] = {
-        {"Zero", 0.0f, false, 0.0f},
-        {"AtThreshold", 0.2f, false, 0.0f},
-        {"JustAbove", 0.21f, true, 0.21f},
-        {"Half", 0.5f, true, 0.5f},
-        {"BeyondFullIsFull", 1.4f, true, 1.0f},
-        {"BackToZeroHides", 0.0f, false, 0.0f},
+        {"Zero", 0.0f, false, 0.0f}, {"AtThreshold", 0.2f, false, 0.0f},     {"JustAbove", 0.21f, true, 0.21f},
+        {"Half", 0.5f, true, 0.5f},  {"BeyondFullIsFull", 1.4f, true, 1.0f}, {"BackToZeroHides", 0.0f, false, 0.0f},
     };
     testing_support::TestWorld tw;
     UIManager& hud = BuildHud(tw);
@@ -130,8 +128,8 @@ TEST(UIManager, DeliveryTimerTexts) {
         const char* text;
         bool shown;
     } cases[] = {
-        {"UnderAMinute", 59, "00:59", true},   {"TenMinutes", 600, "10:00", true},
-        {"MinutesAndSeconds", 75, "01:15", true}, {"HoursAreDropped", 3661, "01:01", true},
+        {"UnderAMinute", 59, "00:59", true},       {"TenMinutes", 600, "10:00", true},
+        {"MinutesAndSeconds", 75, "01:15", true},  {"HoursAreDropped", 3661, "01:01", true},
         {"DoneShowsThenHides", 0, "00:00", false},
     };
     testing_support::TestWorld tw;
@@ -241,10 +239,8 @@ TEST(UIManager, WidgetsCatchThePointerOnlyWhereThePlayerOperatesThem) {
         engine::Vector2 screenPoint;
         bool isOverWidget;
     } cases[] = {
-        {"Crosshair", {640, 360}, false},
-        {"LookArea", {900, 400}, false},
-        {"SaveButton", {1200, 680}, true},
-        {"InteractButtonHiddenLetsThrough", {1160, 100}, false},
+        {"Crosshair", {640, 360}, false},  {"LookArea", {900, 400}, false},
+        {"SaveButton", {1200, 680}, true}, {"InteractButtonHiddenLetsThrough", {1160, 100}, false},
         {"OpenButton", {1160, 260}, true},
     };
     std::string script;
@@ -288,6 +284,28 @@ TEST(UIManager, ClosingAnOverlayRestoresThePointerFromThePlayersState) {
         EXPECT_EQ(engine::Cursor::lockState == engine::CursorLockMode::Locked, c.crosshair) << c.name;
         EXPECT_EQ(engine::Cursor::visible, !c.crosshair) << c.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(UIManager, LockedPointerAimsThroughTheDisplayAtTheWorld) {
+    hud_fixture::ScopedControlMode mode(ControlMode::PC);
+    testing_support::TestWorld tw;
+    UIManager& hud = BuildHud(tw);
+    // Everything that can show around the crosshair while the player aims.
+    for (ActionType t : {ActionType::Throw, ActionType::Open, ActionType::Place, ActionType::Take})
+        hud.ToggleActionUI(t, true, [] {});
+    hud.UpdateHoldProgress(0.8f);
+    hud.InteractMessage()->Display("Hold to move this furniture around the store");
+    // The mouse was last seen over the save button before the cursor was locked.
+    hud_fixture::ScriptInput(tw, R"({"frame": 1, "type": "mouseMove", "x": 1200, "y": 680})");
+    tw.Step();
+    ASSERT_EQ(engine::Cursor::lockState, engine::CursorLockMode::Locked);
+    EXPECT_FALSE(engine::ui::EventSystem::Current().IsPointerOverInteractiveWidget());
+    hud.ToggleCrosshair(false);
+    EXPECT_TRUE(engine::ui::EventSystem::Current().IsPointerOverInteractiveWidget());
 }
 
 } // namespace
