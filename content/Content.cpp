@@ -4,6 +4,7 @@
 #include "content/icons/Icons.h"
 #include "content/stock/BoxTemplates.h"
 #include "content/stock/ProductModels.h"
+#include "content/stock/TrashCanTemplate.h"
 
 namespace Quillmarsh::Aislewise {
 
@@ -16,6 +17,7 @@ void Content::RegisterAll() {
     Icons::RegisterAll();
     ProductModels::RegisterAll();
     BoxTemplates::RegisterAll();
+    TrashCanTemplate::Register();
     FurnitureTemplates::RegisterAll();
 }
 

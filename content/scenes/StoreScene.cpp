@@ -1,5 +1,7 @@
 #include "content/scenes/StoreScene.h"
 
+#include "content/stock/TrashCanTemplate.h"
+
 #include "content/Shapes.h"
 #include "content/audio/AudioManagerTemplate.h"
 #include "content/hud/HudBuilder.h"
@@ -167,6 +169,7 @@ void BuildFittings() {
     PlaceTemplate("Box_Medium", {1.3f, 0, -1.6f}, 10);
     PlaceTemplate("Box_Large", {2.3f, 0, -1.2f}, -20);
     PlaceTemplate("Box_Small", {1.9f, 0, -2.2f}, 35);
+    PlaceTemplate(TrashCanTemplate::Name, {3.4f, 0, -2.6f}, 0);
 
     // A display case by the door: a box on the counter behind a glass screen. The view stops at the glass, so
     // the box cannot be picked from in front of the case.

@@ -4,8 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/math/Rotation.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/WorldText.h"
 #include "game/stock/Box.h"
+
+#include <algorithm>
 
 namespace Quillmarsh::Aislewise {
 
@@ -33,6 +38,42 @@ engine::GameObject* Lid(engine::GameObject& root, const char* name, engine::Vect
     return lid;
 }
 
+/// A print on one outer side of the box: `yaw` turns the print's reading direction onto that side.
+engine::GameObject& Print(engine::GameObject& root, const char* name, engine::Vector3 position, float yaw) {
+    engine::GameObject* print = engine::GameObject::Create(name, &root.GetTransform());
+    print->GetTransform().SetLocalPositionAndRotation(position, engine::Euler(0, yaw, 0));
+    return *print;
+}
+
+void AddLabels(engine::GameObject& root, ::Box& box, engine::Vector3 outer) {
+    // Standing off the walls a little, so the prints never flicker into the cardboard.
+    const float off = 0.002f;
+    const float w = outer.x, h = outer.y, d = outer.z;
+    const float side = std::min(std::min(w, d), h) * 0.6f;
+    struct Side {
+        const char* name;
+        engine::Vector3 position;
+        float yaw;
+    };
+    const Side texts[] = {{"Quantity Front", {0, h * 0.5f, d * 0.5f + off}, 180},
+                          {"Quantity Back", {0, h * 0.5f, -d * 0.5f - off}, 0}};
+    for (const Side& at : texts) {
+        auto* text = Print(root, at.name, at.position, at.yaw).AddComponent<engine::ui::WorldText>();
+        text->fontSize = side * 0.5f;
+        text->size = {w * 0.8f, h * 0.6f};
+        text->color = engine::Color{0.15f, 0.12f, 0.1f, 1.0f};
+        box.quantityText.emplace_back(text);
+    }
+    const Side icons[] = {{"Icon Left", {-w * 0.5f - off, h * 0.5f, 0}, 90},
+                          {"Icon Right", {w * 0.5f + off, h * 0.5f, 0}, -90}};
+    for (const Side& at : icons) {
+        auto* icon = Print(root, at.name, at.position, at.yaw).AddComponent<engine::SpriteRenderer>();
+        icon->size = {side, side};
+        icon->SetEnabled(false);
+        box.productIconRenderer.emplace_back(icon);
+    }
+}
+
 void Build(engine::GameObject& root, engine::Vector3 grid) {
     const engine::Vector3 outer = grid + engine::Vector3(slack);
     const float w = outer.x, h = outer.y, d = outer.z;
@@ -57,6 +98,7 @@ void Build(engine::GameObject& root, engine::Vector3 grid) {
     box->lidBack = Lid(root, "Lid Back", {0, h, -d * 0.5f}, {w, d * 0.5f, wall}, {90, 0, 0}, 1.0f);
     box->lidLeft = Lid(root, "Lid Left", {-w * 0.5f, h, 0}, {wall, w * 0.5f, d}, {0, 0, 90}, -1.0f);
     box->lidRight = Lid(root, "Lid Right", {w * 0.5f, h, 0}, {wall, w * 0.5f, d}, {0, 0, -90}, -1.0f);
+    AddLabels(root, *box, outer);
 }
 } // namespace
 

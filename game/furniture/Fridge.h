@@ -4,7 +4,8 @@
 
 namespace Quillmarsh::Aislewise {
 
-/// A shelving unit with swinging doors; it always starts closed.
+/// A shelving unit with swinging doors; it always starts closed. Focused, it offers the door control that
+/// fits its doors.
 class Fridge : public ShelvingUnit {
 public:
     /// Required.
@@ -14,11 +15,18 @@ public:
     /// Degrees the doors open to.
     float openAngle = 90.0f;
 
+    void OnFocused() override;
+    void OnDefocused() override;
+    /// Swings the doors open over 0.3 s; `IsOpen` turns true when they are.
+    void Open(bool forced, bool playSFX) override;
+    void Close(bool forced, bool playSFX) override;
+
 protected:
-    void Awake() override {
-        ShelvingUnit::Awake();
-        SetIsOpen(false);
-    }
+    void Awake() override;
+
+private:
+    void ShowOpenButton();
+    void ShowCloseButton();
 };
 
 } // namespace Quillmarsh::Aislewise

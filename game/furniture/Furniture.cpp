@@ -1,16 +1,29 @@
 #include "game/furniture/Furniture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameConfig.h"
 #include "game/core/SaveSnapshots.h"
+#include "game/frontend/AudioManager.h"
+#include "game/furniture/StoreLinks.h"
+#include "game/player/PlayerController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
 
 namespace Quillmarsh::Aislewise {
+
+namespace {
+const engine::Color overlapColor{1.0f, 0.0f, 0.0f, 0.5f};
+const engine::Color clearColor{0.0f, 1.0f, 0.0f, 0.5f};
+} // namespace
 
 std::shared_ptr<const engine::Sprite> Furniture::Icon() const {
     return icon.empty() ? nullptr : engine::Sprites::Find(icon);
@@ -18,6 +31,11 @@ std::shared_ptr<const engine::Sprite> Furniture::Icon() const {
 
 engine::Decimal Furniture::Price() const {
     return engine::Decimal(priceInCents) / engine::Decimal(100);
+}
+
+int32_t Furniture::RefundOf(engine::Decimal price) {
+    const float half = price.ToFloat() * 0.5f;
+    return static_cast<int32_t>(std::nearbyint(half));
 }
 
 Furniture::Direction Furniture::FacingOf(float y) {
@@ -46,17 +64,175 @@ void Furniture::Awake() {
 }
 
 void Furniture::Start() {
-    DataManager* manager = DataManager::Instance();
-    if (!manager)
-        return;
-    // Never unsubscribed: a piece sold since keeps answering with the empty record the loader skips. The
-    // handle reads empty once the piece is gone, so the handler never touches a destroyed object.
+    if (DataManager* manager = DataManager::Instance()) {
+        // Never unsubscribed: a piece sold since keeps answering with the empty record the loader skips. The
+        // handle reads empty once the piece is gone, so the handler never touches a destroyed object.
+        engine::Ref<Furniture> self(this);
+        manager->OnSave.Subscribe([self] {
+            if (DataManager* current = DataManager::Instance())
+                current->Data().SavedFurnitures.push_back(SaveSnapshots::Of(self.Get()));
+        });
+    }
+    HandlePlacementIssues();
+}
+
+void Furniture::HandlePlacementIssues() {
+    const float y = GetTransform().Position().y;
+    if (y > 0.1f && !GetComponent<engine::Rigidbody>()) {
+        ActivatePhysics();
+    } else if (y < 0.0f) {
+        if (auto point = StoreLinks::DeliveryPoint())
+            GetTransform().SetPosition(*point);
+        else
+            engine::Log::Warning("{} lies below the floor and the scene has no delivery point; it drops from "
+                                 "where it is",
+                                 GetGameObject().Name());
+        ActivatePhysics();
+    }
+}
+
+void Furniture::ActivatePhysics() {
+    // A second body on one piece would fight the first one and double its weight.
+    engine::Rigidbody* body = GetComponent<engine::Rigidbody>();
+    if (!body)
+        body = GetGameObject().AddComponent<engine::Rigidbody>();
+    body->SetKinematic(false);
+    body->SetUseGravity(true);
+}
+
+void Furniture::Interact(PlayerController& carrier) {
+    player = engine::Ref<PlayerController>(&carrier);
+    StartRoutine(Move());
+    StoreLinks::HideHint();
+}
+
+void Furniture::OnFocused() {
+    StoreLinks::ShowHint(MoveHint);
+}
+
+void Furniture::OnDefocused() {
+    StoreLinks::HideHint();
+}
+
+engine::Routine Furniture::Move() {
+    SetMovingState(true);
+    if (PlayerController* carrier = player.Get())
+        carrier->StateManager().PushState(PlayerState::Moving);
+    if (currentDirection == Direction::North)
+        engine::Tweens::Rotate(GetTransform(), {0.0f, 0.0f, 0.0f}, 0.5f);
+    while (isMoving) {
+        if (PlayerController* carrier = player.Get())
+            GetTransform().SetPosition(carrier->GetFrontPosition());
+        co_await engine::NextFrame();
+    }
+}
+
+void Furniture::SetMovingState(bool moving) {
+    isMoving = moving;
+    engine::MeshRenderer* renderer = mainRenderer.Get();
     engine::Ref<Furniture> self(this);
-    manager->OnSave.Subscribe([self] {
-        DataManager* current = DataManager::Instance();
-        if (current)
-            current->Data().SavedFurnitures.push_back(SaveSnapshots::Of(self.Get()));
+    if (moving) {
+        engine::Rigidbody* body = GetComponent<engine::Rigidbody>();
+        if (!body)
+            body = GetGameObject().AddComponent<engine::Rigidbody>();
+        body->SetKinematic(true);
+        if (engine::BoxCollider* collider = col.Get())
+            collider->SetTrigger(true);
+        if (renderer && movingMaterial)
+            renderer->SetSharedMaterial(movingMaterial);
+        StoreLinks::ToggleAction(ActionType::PlaceFurniture, true, [self] {
+            if (Furniture* piece = self.Get())
+                piece->Place();
+        });
+        StoreLinks::ToggleAction(ActionType::SellFurniture, true, [self] {
+            if (Furniture* piece = self.Get())
+                piece->SellFurniture();
+        });
+        StoreLinks::ToggleAction(ActionType::Rotate, true, [self] {
+            if (Furniture* piece = self.Get())
+                piece->Rotate();
+        });
+    } else {
+        if (engine::Rigidbody* body = GetComponent<engine::Rigidbody>())
+            engine::Destroy(body);
+        if (engine::BoxCollider* collider = col.Get())
+            collider->SetTrigger(false);
+        if (renderer)
+            renderer->SetSharedMaterial(defaultMaterial);
+        others.clear();
+        StoreLinks::ToggleAction(ActionType::PlaceFurniture, false);
+        StoreLinks::ToggleAction(ActionType::SellFurniture, false);
+        StoreLinks::ToggleAction(ActionType::Rotate, false);
+    }
+}
+
+bool Furniture::ShouldIgnoreTrigger(const engine::Collider& other) const {
+    if (!isMoving)
+        return true;
+    const GameConfig* config = GameConfig::Instance();
+    return config && LayerMaskExtensions::Contains(config->GroundLayer(), other.GetGameObject());
+}
+
+void Furniture::OnTriggerEnter(engine::Collider& other) {
+    if (ShouldIgnoreTrigger(other))
+        return;
+    engine::Ref<engine::Collider> handle(&other);
+    if (std::find(others.begin(), others.end(), handle) == others.end())
+        others.push_back(handle);
+    ToggleColor();
+}
+
+void Furniture::OnTriggerExit(engine::Collider& other) {
+    if (ShouldIgnoreTrigger(other))
+        return;
+    std::erase(others, engine::Ref<engine::Collider>(&other));
+    ToggleColor();
+}
+
+void Furniture::PruneOthers() {
+    std::erase_if(others, [](const engine::Ref<engine::Collider>& other) {
+        const engine::Collider* collider = other.Get();
+        return !collider || !collider->IsEnabled() || !collider->GetGameObject().IsActiveInHierarchy();
     });
+}
+
+void Furniture::ToggleColor() {
+    PruneOthers();
+    if (engine::MeshRenderer* renderer = mainRenderer.Get())
+        renderer->Material().SetColor("_Color", others.empty() ? clearColor : overlapColor);
+}
+
+void Furniture::Place() {
+    PruneOthers();
+    if (!others.empty()) {
+        StoreLinks::Log("Can't place furnitures here!", Message::LogType::Error, 2.0f);
+        return;
+    }
+    SetMovingState(false);
+    if (PlayerController* carrier = player.Get())
+        carrier->StateManager().PopState();
+    player.Reset();
+    StoreLinks::UpdateNavigationSurface();
+}
+
+void Furniture::Rotate() {
+    currentDirection = static_cast<Direction>((static_cast<int32_t>(currentDirection) + 1) % 4);
+    engine::Tweens::Rotate(GetTransform(), {0.0f, static_cast<float>(currentDirection) * 90.0f, 0.0f}, 0.5f);
+}
+
+void Furniture::SellFurniture() {
+    const int32_t refund = RefundOf(Price());
+    if (DataManager* manager = DataManager::Instance())
+        manager->SetPlayerMoney(manager->PlayerMoney() + engine::Decimal(refund));
+    StoreLinks::Log(fmt::format("Furniture sold ${}", refund), Message::LogType::Success, 2.0f);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlaySFX(AudioID::Kaching);
+    SetMovingState(false);
+    if (PlayerController* carrier = player.Get())
+        carrier->StateManager().PopState();
+    player.Reset();
+    engine::Destroy(&GetGameObject());
+    StoreLinks::UpdateNavigationSurface();
 }
 
 } // namespace Quillmarsh::Aislewise

@@ -1,7 +1,9 @@
 #include "game/furniture/ShelvingUnit.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/core/DataManager.h"
+#include "game/furniture/StoreLinks.h"
 #include "game/stock/Shelf.h"
 
 namespace Quillmarsh::Aislewise {
@@ -15,13 +17,53 @@ void ShelvingUnit::Awake() {
     }
 }
 
+void ShelvingUnit::Start() {
+    Furniture::Start();
+    StoreLinks::ValidateShelvingUnit(*this);
+}
+
 engine::Vector3 ShelvingUnit::Front() const {
     return GetTransform().TransformPoint({0.0f, 0.0f, 1.0f});
+}
+
+::Shelf* ShelvingUnit::GetShelf() const {
+    std::vector<::Shelf*> stocked;
+    for (const auto& shelf : shelves)
+        if (shelf && shelf->Product())
+            stocked.push_back(shelf.Get());
+    if (stocked.empty())
+        return nullptr;
+    return stocked[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(stocked.size())))];
 }
 
 void ShelvingUnit::Open(bool, bool) {}
 
 void ShelvingUnit::Close(bool, bool) {}
+
+void ShelvingUnit::SetMovingState(bool moving) {
+    Furniture::SetMovingState(moving);
+    for (const auto& shelf : shelves)
+        if (shelf)
+            shelf->ToggleInteraction(!moving);
+    if (moving)
+        StoreLinks::UnregisterShelvingUnit(*this);
+}
+
+void ShelvingUnit::Place() {
+    Furniture::Place();
+    StoreLinks::ValidateShelvingUnit(*this);
+}
+
+void ShelvingUnit::SellFurniture() {
+    for (const auto& shelf : shelves) {
+        if (shelf && shelf->Product()) {
+            StoreLinks::Log("Shelves still have products!", Message::LogType::Error, 2.0f);
+            return;
+        }
+    }
+    StoreLinks::UnregisterShelvingUnit(*this);
+    Furniture::SellFurniture();
+}
 
 void ShelvingUnit::RestoreProductsOnShelves(const std::vector<ShelfData>& savedShelves) {
     const DataManager* manager = DataManager::Instance();

@@ -9,7 +9,8 @@ class Shelf;
 
 namespace Quillmarsh::Aislewise {
 
-/// Furniture customers shop from: one or more shelves of one product section.
+/// Furniture customers shop from: one or more shelves of one product section. It stands in the store's set of
+/// shoppable units while placed inside the store, and refuses to be sold while any shelf holds products.
 class ShelvingUnit : public Furniture {
 public:
     /// The shelves in hierarchy order (inactive ones included): the order of the unit's shelf records.
@@ -18,8 +19,11 @@ public:
     virtual bool IsOpen() const { return isOpen; }
     /// Where a customer stands to shop: one unit in front of the unit.
     engine::Vector3 Front() const;
+    /// A uniformly drawn shelf that holds a product; null when none does.
+    Shelf* GetShelf() const;
 
-    /// Opens the doors; `forced` leaves the door controls alone, `playSFX` plays the door sound.
+    /// Opens the doors; `forced` leaves the door controls alone, `playSFX` plays the door sound. A unit without
+    /// doors does nothing.
     virtual void Open(bool forced, bool playSFX);
     virtual void Close(bool forced, bool playSFX);
 
@@ -29,6 +33,11 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    void SetMovingState(bool isMoving) override;
+    /// Refused with "Shelves still have products!" while a shelf holds products.
+    void SellFurniture() override;
+    void Place() override;
     virtual void SetIsOpen(bool value) { isOpen = value; }
 
 private:

@@ -24,7 +24,15 @@ void ProductContainer::Initialize(std::shared_ptr<const ::Quillmarsh::Aislewise:
         return;
     const engine::Vector3 s = Size();
     const engine::Vector3 p = product->Size();
+    if (!(p.x > 0.0f && p.y > 0.0f && p.z > 0.0f)) {
+        // A model without a size has no count; the container stays without slots rather than dividing by zero.
+        engine::Log::Error("{}: product {} has no size (its model or mesh is missing); no slots for it",
+                           GetGameObject().Name(), product->Name());
+        return;
+    }
     const glm::ivec3 n = product->FitOnContainer(s);
+    if (n.x <= 0 || n.y <= 0 || n.z <= 0)
+        return;
     const float cellX = s.x / static_cast<float>(n.x);
     const float cellZ = s.z / static_cast<float>(n.z);
     for (int i = 0; i < n.x; ++i)
@@ -46,6 +54,11 @@ void ProductContainer::RestoreProducts(std::shared_ptr<const ::Quillmarsh::Aisle
         engine::Log::Warning("{}: {} models of {} do not fit its {} slots; restoring {}", GetGameObject().Name(),
                              quantity, product->Name(), Capacity(), Capacity());
         quantity = Capacity();
+        if (quantity == 0) {
+            // Nothing fits: an empty container, not one of a product with no models for anyone to take.
+            Initialize(nullptr);
+            return;
+        }
     }
     for (int index = 0; index < quantity; ++index) {
         engine::GameObject* model = engine::World::Current().Instantiate(product->Model(), &GetTransform());

@@ -60,7 +60,7 @@ TEST_F(ProgressTest, CataloguesAreSortedAndLookedUpById) {
     EXPECT_EQ(manager.GetProductById(products[3]->ProductID()), products[3]);
     EXPECT_EQ(manager.GetProductById(424242), nullptr);
     const auto& furniture = manager.FurnitureDB();
-    ASSERT_EQ(furniture.size(), 5u);
+    ASSERT_EQ(furniture.size(), 8u);
     for (size_t i = 1; i < furniture.size(); ++i)
         EXPECT_LT(furniture[i - 1]->FurnitureID(), furniture[i]->FurnitureID());
     EXPECT_EQ(manager.GetFurnitureById(3)->Name(), "Fridge");

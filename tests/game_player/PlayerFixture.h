@@ -74,17 +74,22 @@ public:
     void OnDefocused() override { ++defocuses; }
 };
 
-/// A furniture piece whose use (after the hold) is only counted.
-class MovableFurniture : public Quillmarsh::Aislewise::Furniture, public IInteractable {
+/// A furniture piece whose use (after the hold) is counted as its entries into move mode. It floats where the
+/// test puts it: no placement repair drops it out of view.
+class MovableFurniture : public Quillmarsh::Aislewise::Furniture {
 public:
     int interactions = 0;
-    void Interact(PlayerController&) override { ++interactions; }
-    void OnFocused() override {}
-    void OnDefocused() override {}
+
+protected:
+    void Start() override {}
+    void SetMovingState(bool isMoving) override {
+        interactions += isMoving ? 1 : 0;
+        Furniture::SetMovingState(isMoving);
+    }
 };
 
 /// A box the player picks up: carried at the hold point in the Holding state.
-class HoldableBox : public Box, public IInteractable {
+class HoldableBox : public Box {
 public:
     void Interact(PlayerController& player) override {
         GetTransform().SetParent(player.HoldPoint(), false);

@@ -1,0 +1,107 @@
+// A stocked shelving unit drawn in a real window (run under Xvfb where there is no display): the screenshot
+// shows its price labels, and the label paper must come out where the labels hang.
+#include "content/Content.h"
+#include "content/Shapes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "game/core/DataManager.h"
+#include "game/furniture/ShelvingUnit.h"
+#include "game/player/Message.h"
+#include "game/stock/Shelf.h"
+#include "tests/game_core/StoreFixture.h"
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using namespace Quillmarsh::Aislewise;
+constexpr int Width = 1280, Height = 720;
+
+void BuildShowroom(DataManager& manager) {
+    engine::RenderSettings::ambientLight = {0.55f, 0.55f, 0.55f, 1.0f};
+    engine::RenderSettings::fog = false;
+    engine::GameObject* sun = engine::GameObject::Create("Sun");
+    sun->GetTransform().SetEulerAngles({40.0f, 160.0f, 0.0f});
+    auto* light = sun->AddComponent<engine::Light>();
+    light->type = engine::LightType::Directional;
+    light->intensity = 0.55f;
+    engine::RenderSettings::sun = light;
+
+    engine::GameObject* floor = engine::GameObject::Create("Floor");
+    Shapes::AddRenderer(*floor, engine::Meshes::Box({8, 0.1f, 8}), "Showroom Floor", {0.82f, 0.8f, 0.76f, 1});
+    floor->GetTransform().SetPosition({0, -0.05f, 0});
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    Shapes::AddRenderer(*wall, engine::Meshes::Box({8, 4, 0.1f}), "Showroom Wall", {0.93f, 0.9f, 0.84f, 1});
+    wall->GetTransform().SetPosition({0, 2, -0.4f});
+
+    engine::GameObject* piece = engine::Instantiate("ShelvingUnit_Large", {0, 0, 0}, engine::QuaternionIdentity);
+    auto& unit = *piece->GetComponent<ShelvingUnit>();
+    int shelf = 0;
+    for (const auto& product : manager.ProductDB()) {
+        if (product->Section() != Section::Shelf || shelf == static_cast<int>(unit.Shelves().size()))
+            continue;
+        Shelf& target = *unit.Shelves()[static_cast<size_t>(shelf)];
+        target.Initialize(product);
+        target.RestoreProducts(product, std::max(1, target.Capacity() - 3 * shelf));
+        if (shelf == 1)
+            manager.AddCustomProductPrice({product->ProductID(), 1250});
+        ++shelf;
+    }
+    unit.Shelves()[0]->SetLabel(unit.Shelves()[0]->Product());
+
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->GetTransform().SetPosition({0.45f, 1.0f, 2.5f});
+    camera->GetTransform().SetRotation(engine::Euler(4, 190, 0));
+    auto* view = camera->AddComponent<engine::Camera>();
+    view->backgroundColor = {0.7f, 0.8f, 0.9f, 1};
+    view->nearClipPlane = 0.05f;
+}
+
+TEST(ShelfScreenshot, StockedUnitShowsItsPriceLabels) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs a display: run under xvfb-run";
+    const char* chosen = std::getenv("AISLEWISE_SHELF_SCREENSHOT");
+    const std::string path =
+        chosen ? chosen : (std::filesystem::temp_directory_path() / "aislewise_shelf_labels.png").string();
+    std::string error;
+    auto window = engine::Window::Open("Shelf labels", Width, Height, error);
+    ASSERT_TRUE(window) << error;
+    window->UpdateScreenSize();
+    {
+        store_fixture::TempSaveFolder folder;
+        store_fixture::Store store;
+        engine::Renderer& renderer = store.world.World().System<engine::Renderer>();
+        ASSERT_TRUE(renderer.InitializeGpu(error)) << error;
+        BuildShowroom(*store.manager);
+        for (int i = 0; i < 3; ++i) {
+            store.world.Step();
+            if (i < 2)
+                window->SwapBuffers();
+        }
+        ASSERT_TRUE(renderer.WriteScreenshot(path, error)) << error;
+        std::cerr << "screenshot: " << path << "\n";
+    }
+    int w = 0, h = 0, channels = 0;
+    uint8_t* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    ASSERT_TRUE(data) << "cannot read " << path;
+    // Label paper is the brightest warm white in the picture; the labels must show a fair amount of it.
+    int paper = 0;
+    for (int i = 0; i < w * h; ++i) {
+        const uint8_t* p = data + static_cast<size_t>(i) * 4;
+        paper += p[0] > 235 && p[1] > 232 && p[2] > 205 && p[2] < 245 ? 1 : 0;
+    }
+    stbi_image_free(data);
+    EXPECT_GT(paper, 2000);
+}
+
+} // namespace
