@@ -3,9 +3,9 @@
 #include "content/Shapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/math/Rotation.h"
 #include "engine/nav/NavMeshIgnore.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/SpriteRenderer.h"
@@ -95,9 +95,9 @@ engine::GameObject& FrontPrint(engine::GameObject& parent, const char* name, eng
 
     const float w = 0.3f, h = 0.085f;
     engine::GameObject& label = FrontPrint(volume, "Price Label", labelAt);
-    Shapes::AddRenderer(label, engine::Meshes::Combine({Shapes::BoxPart({w, h, 0.006f}, {0, 0, 0.004f},
-                                                                        engine::Color::white)}),
-                        "Shelf Label", labelPaper);
+    Shapes::AddRenderer(
+        label, engine::Meshes::Combine({Shapes::BoxPart({w, h, 0.006f}, {0, 0, 0.004f}, engine::Color::white)}),
+        "Shelf Label", labelPaper);
     auto& icon = FrontPrint(label, "Product Icon", {-w * 0.5f + 0.035f, 0, -0.001f});
     icon.GetTransform().SetLocalRotation(engine::QuaternionIdentity);
     auto* iconProduct = icon.AddComponent<engine::SpriteRenderer>();
@@ -118,9 +118,9 @@ engine::GameObject& FrontPrint(engine::GameObject& parent, const char* name, eng
     qtyText->color = {0.35f, 0.35f, 0.4f, 1.0f};
 
     engine::GameObject& tag = FrontPrint(volume, "Product Tag", labelAt + engine::Vector3(-(w * 0.5f + 0.05f), 0, 0));
-    Shapes::AddRenderer(tag, engine::Meshes::Combine({Shapes::BoxPart({0.075f, h, 0.006f}, {0, 0, 0.004f},
-                                                                      engine::Color::white)}),
-                        "Shelf Tag", tagColor);
+    Shapes::AddRenderer(
+        tag, engine::Meshes::Combine({Shapes::BoxPart({0.075f, h, 0.006f}, {0, 0, 0.004f}, engine::Color::white)}),
+        "Shelf Tag", tagColor);
     auto& tagIcon = FrontPrint(tag, "Tag Icon", {0, 0, -0.001f});
     tagIcon.GetTransform().SetLocalRotation(engine::QuaternionIdentity);
     auto* iconRenderer = tagIcon.AddComponent<engine::SpriteRenderer>();
@@ -186,8 +186,8 @@ void FridgeBody(engine::GameObject& root, float width, bool isDoubleDoor, const 
         auto mesh = engine::Meshes::Combine(
             {Shapes::BoxPart({doorWidth - 0.01f, size.y - 0.1f, 0.02f},
                              {direction * doorWidth * 0.5f, (size.y - 0.1f) * 0.5f, 0}, engine::Color::white),
-             Shapes::BoxPart({0.03f, 0.5f, 0.04f},
-                             {direction * (doorWidth - 0.06f), size.y * 0.5f, 0.03f}, {0.3f, 0.3f, 0.32f, 1})});
+             Shapes::BoxPart({0.03f, 0.5f, 0.04f}, {direction * (doorWidth - 0.06f), size.y * 0.5f, 0.03f},
+                             {0.3f, 0.3f, 0.32f, 1})});
         Shapes::AddRenderer(*object, mesh, "Fridge Glass", glass);
         object->AddComponent<engine::NavMeshIgnore>();
         return object;

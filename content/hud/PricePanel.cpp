@@ -115,9 +115,9 @@ PriceCustomizer& PricePanel::Build(engine::Transform& hudRoot, UIManager& hud) {
     Slider& slider = PriceSlider(p);
     Button& decrease = PushButton(p, "Decrease", "-", {-245, -40}, {44, 44}, Track);
     Button& increase = PushButton(p, "Increase", "+", {245, -40}, {44, 44}, Track);
-    Label(p, "ProfitCaption", {-90, -100}, {200, 34}, 24, TextAlignment::Right, FontStyle::Regular, Muted).text =
+    Label(p, "ProfitCaption", {-100, -100}, {200, 34}, 24, TextAlignment::Right, FontStyle::Regular, Muted).text =
         "Profit per item";
-    Text& profit = Label(p, "Profit", {80, -100}, {140, 34}, 28, TextAlignment::Left, FontStyle::Bold);
+    Text& profit = Label(p, "Profit", {82, -100}, {140, 34}, 28, TextAlignment::Left, FontStyle::Bold);
 
     Button& confirm = PushButton(p, "Confirm", "CONFIRM", {-90, -180}, {250, 64}, Confirm);
     Button& close = PushButton(p, "Close", "CANCEL", {140, -180}, {180, 64}, Track);

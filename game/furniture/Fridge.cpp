@@ -41,13 +41,14 @@ void Fridge::ShowCloseButton() {
 void Fridge::Open(bool forced, bool playSFX) {
     engine::Ref<Fridge> self(this);
     if (engine::GameObject* left = doorLeft.Get())
-        engine::Tweens::LocalRotate(left->GetTransform(), {0.0f, openAngle, 0.0f}, doorSeconds).OnComplete([self, forced] {
-            if (Fridge* fridge = self.Get()) {
-                fridge->SetIsOpen(true);
-                if (!forced)
-                    fridge->ShowCloseButton();
-            }
-        });
+        engine::Tweens::LocalRotate(left->GetTransform(), {0.0f, openAngle, 0.0f}, doorSeconds)
+            .OnComplete([self, forced] {
+                if (Fridge* fridge = self.Get()) {
+                    fridge->SetIsOpen(true);
+                    if (!forced)
+                        fridge->ShowCloseButton();
+                }
+            });
     if (engine::GameObject* right = doorRight.Get())
         engine::Tweens::LocalRotate(right->GetTransform(), {0.0f, -openAngle, 0.0f}, doorSeconds);
     if (playSFX)

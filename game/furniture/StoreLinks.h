@@ -37,7 +37,9 @@ namespace Quillmarsh::Aislewise::StoreLinks {
 
 namespace detail {
 template <class T>
-concept Complete = requires { sizeof(T); };
+concept Complete = requires {
+    sizeof(T);
+};
 
 inline void SayOnce(const std::string& what) {
     static std::set<std::string> said;
@@ -56,12 +58,12 @@ template <class M> M* Manager() {
 
 template <class M, class U> bool Validate(U& unit) {
     if constexpr (Complete<M>) {
-        if constexpr (requires(M& m) { m.ValidateShelvingUnit(unit); }) {
+        if constexpr (requires(M & m) { m.ValidateShelvingUnit(unit); }) {
             if (M* manager = Manager<M>()) {
                 manager->ValidateShelvingUnit(unit);
                 return true;
             }
-        } else if constexpr (requires(M& m) { m.ValidateShelvingUnit(&unit); }) {
+        } else if constexpr (requires(M & m) { m.ValidateShelvingUnit(&unit); }) {
             if (M* manager = Manager<M>()) {
                 manager->ValidateShelvingUnit(&unit);
                 return true;
@@ -73,12 +75,12 @@ template <class M, class U> bool Validate(U& unit) {
 
 template <class M, class U> bool Unregister(U& unit) {
     if constexpr (Complete<M>) {
-        if constexpr (requires(M& m) { m.UnregisterShelvingUnit(unit); }) {
+        if constexpr (requires(M & m) { m.UnregisterShelvingUnit(unit); }) {
             if (M* manager = Manager<M>()) {
                 manager->UnregisterShelvingUnit(unit);
                 return true;
             }
-        } else if constexpr (requires(M& m) { m.UnregisterShelvingUnit(&unit); }) {
+        } else if constexpr (requires(M & m) { m.UnregisterShelvingUnit(&unit); }) {
             if (M* manager = Manager<M>()) {
                 manager->UnregisterShelvingUnit(&unit);
                 return true;
@@ -90,7 +92,7 @@ template <class M, class U> bool Unregister(U& unit) {
 
 template <class M> bool RebuildNavigation() {
     if constexpr (Complete<M>) {
-        if constexpr (requires(M& m) { m.UpdateNavigationSurface(); }) {
+        if constexpr (requires(M & m) { m.UpdateNavigationSurface(); }) {
             if (M* manager = Manager<M>()) {
                 manager->UpdateNavigationSurface();
                 return true;
@@ -102,11 +104,11 @@ template <class M> bool RebuildNavigation() {
 
 template <class M> std::optional<engine::Vector3> DeliveryPosition() {
     if constexpr (Complete<M>) {
-        if constexpr (requires(M& m) { m.DeliveryPoint()->GetTransform().Position(); }) {
+        if constexpr (requires(M & m) { m.DeliveryPoint()->GetTransform().Position(); }) {
             if (M* manager = Manager<M>())
                 if (auto* point = manager->DeliveryPoint())
                     return point->GetTransform().Position();
-        } else if constexpr (requires(M& m) { m.DeliveryPoint().Position(); }) {
+        } else if constexpr (requires(M & m) { m.DeliveryPoint().Position(); }) {
             if (M* manager = Manager<M>())
                 return manager->DeliveryPoint().Position();
         }
@@ -116,7 +118,7 @@ template <class M> std::optional<engine::Vector3> DeliveryPosition() {
 
 template <class M> bool UpdateMission(Mission::Goal goal, int amount, int itemId) {
     if constexpr (Complete<M>) {
-        if constexpr (requires(M& m) { m.UpdateMission(goal, amount, itemId); }) {
+        if constexpr (requires(M & m) { m.UpdateMission(goal, amount, itemId); }) {
             if (M* manager = Manager<M>()) {
                 manager->UpdateMission(goal, amount, itemId);
                 return true;

@@ -1,8 +1,9 @@
 #pragma once
+#include "engine/base/Decimal.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/base/Decimal.h"
+#include "game/stock/IEmployeeTarget.h"
 #include "game/stock/ProductContainer.h"
 
 #include <string>
@@ -20,7 +21,7 @@ class ShelvingUnit;
 
 /// One level of a shelving unit, fridge or freezer on which product models stand. It shows the selling price
 /// and the quantity of what stands on it, and an optional product label reserving it for one product.
-class Shelf : public Quillmarsh::Aislewise::ProductContainer {
+class Shelf : public Quillmarsh::Aislewise::ProductContainer, public Quillmarsh::Aislewise::IEmployeeTarget {
 public:
     // Set in the template. A shelf without `priceText` shows no label texts at all.
     engine::Ref<engine::ui::WorldText> priceText;
@@ -38,8 +39,8 @@ public:
     /// The product the shelf's label reserves it for; not saved.
     const std::shared_ptr<const Quillmarsh::Aislewise::Product>& AssignedProduct() const { return assignedProduct; }
     /// Claimed by an employee; no shelf operation reads it.
-    bool IsTargeted() const { return isTargeted; }
-    void SetIsTargeted(bool value) { isTargeted = value; }
+    bool IsTargeted() const override { return isTargeted; }
+    void SetIsTargeted(bool value) override { isTargeted = value; }
     /// Models standing on the shelf.
     int ArrangedCount() const { return Quantity(); }
 

@@ -28,7 +28,8 @@ using player_tests::kDt;
 using player_tests::kEyeHeight;
 
 /// The store as the furniture sees it: floor, camera, display with its price panel, the player at the origin
-/// looking along +Z, a delivery point, the audio manager and a data manager on a save folder of the test's own (a new game unless one is written).
+/// looking along +Z, a delivery point, the audio manager and a data manager on a save folder of the test's own (a new
+/// game unless one is written).
 struct FurnitureStore {
     /// `hasOwnSaveFolder` false: the save folder the test set up itself, for a save and a load in turn.
     explicit FurnitureStore(bool hasOwnSaveFolder = true, ControlMode mode = ControlMode::PC)

@@ -27,10 +27,10 @@ TEST(Furniture, FacingTableClassifiesBoundariesAsNorth) {
         float yaw;
         Direction facing;
     };
-    const Case cases[] = {{0, Direction::North},     {44.9f, Direction::North}, {45, Direction::North},
-                          {45.1f, Direction::East},  {134.9f, Direction::East}, {135, Direction::North},
-                          {180, Direction::South},   {225, Direction::North},   {300, Direction::West},
-                          {315, Direction::North},   {359, Direction::North}};
+    const Case cases[] = {{0, Direction::North},    {44.9f, Direction::North}, {45, Direction::North},
+                          {45.1f, Direction::East}, {134.9f, Direction::East}, {135, Direction::North},
+                          {180, Direction::South},  {225, Direction::North},   {300, Direction::West},
+                          {315, Direction::North},  {359, Direction::North}};
     for (const Case& c : cases)
         EXPECT_EQ(Furniture::FacingOf(c.yaw), c.facing) << c.yaw;
 }

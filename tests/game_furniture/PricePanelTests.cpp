@@ -54,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"HalfAndTwiceAreFloored", 99, 0, 49, 198, 99, "<color=white>$0.00"},
                       // 0.53 is no exact float: opened and confirmed it must stay 53 cents, not become 52.
                       OpenCase{"StoredPriceKeepsItsCents", 40, 53, 20, 80, 53, "<color=green>$0.13"},
-                      OpenCase{"StoredPriceBelowTheBoundShowsTheBound", 100, 10, 50, 200, 50,
-                               "<color=red>$-0.50"}),
+                      OpenCase{"StoredPriceBelowTheBoundShowsTheBound", 100, 10, 50, 200, 50, "<color=red>$-0.50"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PricePanel, ButtonsStepByACentWithinTheBoundsAndAlwaysClick) {

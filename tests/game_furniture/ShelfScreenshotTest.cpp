@@ -2,6 +2,8 @@
 // shows its price labels, and the label paper must come out where the labels hang.
 #include "content/Content.h"
 #include "content/Shapes.h"
+#include "content/hud/HudBuilder.h"
+#include "content/hud/PricePanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
@@ -13,6 +15,8 @@
 #include "game/core/DataManager.h"
 #include "game/furniture/ShelvingUnit.h"
 #include "game/player/Message.h"
+#include "game/player/UIManager.h"
+#include "game/stock/PriceCustomizer.h"
 #include "game/stock/Shelf.h"
 #include "tests/game_core/StoreFixture.h"
 
@@ -67,41 +71,64 @@ void BuildShowroom(DataManager& manager) {
     view->nearClipPlane = 0.05f;
 }
 
-TEST(ShelfScreenshot, StockedUnitShowsItsPriceLabels) {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display: run under xvfb-run";
-    const char* chosen = std::getenv("AISLEWISE_SHELF_SCREENSHOT");
-    const std::string path =
-        chosen ? chosen : (std::filesystem::temp_directory_path() / "aislewise_shelf_labels.png").string();
+/// Draws the showroom, optionally with the price panel open over it, and counts the pixels `isWanted` picks.
+int Shoot(const std::string& file, bool isPanelOpen, bool (*isWanted)(const uint8_t* rgba)) {
+    const std::string path = (std::filesystem::temp_directory_path() / file).string();
     std::string error;
     auto window = engine::Window::Open("Shelf labels", Width, Height, error);
-    ASSERT_TRUE(window) << error;
+    EXPECT_TRUE(window) << error;
+    if (!window)
+        return -1;
     window->UpdateScreenSize();
     {
         store_fixture::TempSaveFolder folder;
         store_fixture::Store store;
         engine::Renderer& renderer = store.world.World().System<engine::Renderer>();
-        ASSERT_TRUE(renderer.InitializeGpu(error)) << error;
+        EXPECT_TRUE(renderer.InitializeGpu(error)) << error;
         BuildShowroom(*store.manager);
+        if (isPanelOpen) {
+            store.world.World().BeginBuild();
+            engine::GameObject& hud = HudBuilder::Build();
+            store.world.World().EndBuild();
+            PriceCustomizer& panel = PricePanel::Build(hud.GetTransform(), *hud.GetComponent<UIManager>());
+            panel.Open(store.manager->ProductDB().front());
+        }
         for (int i = 0; i < 3; ++i) {
             store.world.Step();
             if (i < 2)
                 window->SwapBuffers();
         }
-        ASSERT_TRUE(renderer.WriteScreenshot(path, error)) << error;
+        EXPECT_TRUE(renderer.WriteScreenshot(path, error)) << error;
         std::cerr << "screenshot: " << path << "\n";
     }
     int w = 0, h = 0, channels = 0;
     uint8_t* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    ASSERT_TRUE(data) << "cannot read " << path;
-    // Label paper is the brightest warm white in the picture; the labels must show a fair amount of it.
-    int paper = 0;
-    for (int i = 0; i < w * h; ++i) {
-        const uint8_t* p = data + static_cast<size_t>(i) * 4;
-        paper += p[0] > 235 && p[1] > 232 && p[2] > 205 && p[2] < 245 ? 1 : 0;
-    }
+    EXPECT_TRUE(data) << "cannot read " << path;
+    if (!data)
+        return -1;
+    int count = 0;
+    for (int i = 0; i < w * h; ++i)
+        count += isWanted(data + static_cast<size_t>(i) * 4) ? 1 : 0;
     stbi_image_free(data);
+    return count;
+}
+
+TEST(ShelfScreenshot, StockedUnitShowsItsPriceLabels) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs a display: run under xvfb-run";
+    // Label paper is the brightest warm white in the picture; the labels must show a fair amount of it.
+    const int paper = Shoot("aislewise_shelf_labels.png", false,
+                            [](const uint8_t* p) { return p[0] > 235 && p[1] > 232 && p[2] > 205 && p[2] < 245; });
     EXPECT_GT(paper, 2000);
+}
+
+TEST(ShelfScreenshot, PricePanelDrawsOverTheStore) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs a display: run under xvfb-run";
+    // The panel's dark card covers the middle of the screen.
+    const int card =
+        Shoot("aislewise_price_panel.png", true, [](const uint8_t* p) { return p[0] < 40 && p[1] < 45 && p[2] < 55; });
+    EXPECT_GT(card, 60000);
 }
 
 } // namespace
