@@ -5,11 +5,13 @@
 #include "content/Shapes.h"
 #include "content/audio/AudioManagerTemplate.h"
 #include "content/hud/HudBuilder.h"
+#include "content/hud/PricePanel.h"
 #include "content/player/PlayerTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -20,6 +22,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/LayerMaskExtensions.h"
 #include "game/player/InteractionBlocker.h"
+#include "game/player/UIManager.h"
 
 #include <string>
 #include <string_view>
@@ -170,6 +173,10 @@ void BuildFittings() {
     PlaceTemplate("Box_Large", {2.3f, 0, -1.2f}, -20);
     PlaceTemplate("Box_Small", {1.9f, 0, -2.2f}, 35);
     PlaceTemplate(TrashCanTemplate::Name, {3.4f, 0, -2.6f}, 0);
+    // Where ordered goods appear, and where a piece saved while it was being moved comes back: inside the
+    // entrance, clear of the aisles.
+    engine::GameObject* delivery = engine::GameObject::Create("DeliveryPoint");
+    delivery->GetTransform().SetPositionAndRotation({4.6f, 0, -4.0f}, engine::Euler({0, 0, 0}));
 
     // A display case by the door: a box on the counter behind a glass screen. The view stops at the glass, so
     // the box cannot be picked from in front of the case.
@@ -208,7 +215,13 @@ void StoreScene::Build(engine::Scene&) {
     else
         engine::Log::Error("Store scene: no player template; nobody walks the store");
 
-    HudBuilder::Build();
+    // The customers' walkable surface; furniture rebuilds it each time a piece is placed or sold.
+    engine::GameObject* navigation = engine::GameObject::Create("StoreNavigation");
+    navigation->AddComponent<engine::NavMeshSurface>();
+
+    engine::GameObject& hud = HudBuilder::Build();
+    if (auto* display = hud.GetComponent<UIManager>())
+        PricePanel::Build(hud.GetTransform(), *display);
 }
 
 } // namespace Quillmarsh::Aislewise

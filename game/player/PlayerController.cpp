@@ -450,7 +450,8 @@ void PlayerController::OpenPricePanel(Shelf& shelf) {
             self->StateManager().PopState();
     });
     if (ShelvingUnit* unit = shelf.ShelvingUnit.Get()) {
-        if (!unit->IsOpen())
+        // A shelf emptied meanwhile closes the panel at once: its unit's doors stay as they are.
+        if (shelf.Product() && !unit->IsOpen())
             unit->Open(true, true);
         if (auto* focusable = dynamic_cast<IInteractable*>(unit))
             focusable->OnDefocused();
