@@ -1,6 +1,8 @@
 #include "content/hud/HudBuilder.h"
 
 #include "content/hud/HudSprites.h"
+#include "content/hud/SettingsPanel.h"
+#include "content/hud/WidgetKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/KeyCode.h"
@@ -32,6 +34,7 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 using namespace engine::ui;
+using WidgetKit::AddText;
 
 const Color PanelColor{0.07f, 0.09f, 0.12f, 0.74f};
 const Color Gold = Color::FromBytes(255, 180, 20);
@@ -87,18 +90,6 @@ Image& AddImage(RectTransform& rect, Color color, const char* sprite = "", bool 
     return *image;
 }
 
-Text& AddText(RectTransform& rect, const std::string& text, float fontSize, TextAlignment alignment,
-              FontStyle style = FontStyle::Regular, Color color = Color::white) {
-    auto* label = rect.GetGameObject().AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->fontStyle = style;
-    label->color = color;
-    label->raycastTarget = false;
-    return *label;
-}
-
 Text& FillLabel(const std::string& name, engine::Transform& parent, const std::string& text, float fontSize,
                 TextAlignment alignment, FontStyle style = FontStyle::Regular, Color color = Color::white) {
     return AddText(Stretch(name, parent), text, fontSize, alignment, style, color);
@@ -109,6 +100,15 @@ VerticalLayoutGroup& Column(RectTransform& rect, float spacing) {
     layout->spacing = spacing;
     layout->fitContent = true;
     return *layout;
+}
+
+/// Only the mobile mode shows it: with the mouse and keyboard the cursor is locked to the crosshair, so the
+/// save button of the settings window is the one a player can press.
+void BuildSaveButton(engine::Transform& mobileControls) {
+    RectTransform& rect = Rect(HudBuilder::SaveButtonName, mobileControls, {1, 1}, {1, 1}, {-40, -36}, {200, 70});
+    AddImage(rect, Message::ColorOf(Message::LogType::Success), "", true);
+    FillLabel("Label", rect.GetTransform(), "SAVE", 34, TextAlignment::Center, FontStyle::Bold);
+    rect.GetGameObject().AddComponent<Button>()->onClick.AddListener([] { HudBuilder::SaveGame(); });
 }
 
 void BuildMobileControls(UIManager& hud, engine::Transform& root) {
@@ -148,6 +148,7 @@ void BuildMobileControls(UIManager& hud, engine::Transform& root) {
         button->actionType = look.type;
         button->allowHold = look.allowHold;
     }
+    BuildSaveButton(m);
 }
 
 void BuildKeyPrompts(UIManager& hud, engine::Transform& root) {
@@ -224,19 +225,6 @@ void BuildBoxInfo(UIManager& hud, engine::Transform& root) {
     hud.boxInfo = boxInfo;
 }
 
-void BuildSaveButton(engine::Transform& root) {
-    RectTransform& rect = Rect(HudBuilder::SaveButtonName, root, {1, 1}, {1, 1}, {-40, -36}, {200, 70});
-    AddImage(rect, Message::ColorOf(Message::LogType::Success), "", true);
-    FillLabel("Label", rect.GetTransform(), "SAVE", 34, TextAlignment::Center, FontStyle::Bold);
-    rect.GetGameObject().AddComponent<Button>()->onClick.AddListener([] {
-        if (DataManager* data = DataManager::Instance()) {
-            data->SaveGameClick();
-            return;
-        }
-        engine::Log::Error("Save: the scene has no data manager; nothing was saved");
-    });
-}
-
 } // namespace
 
 engine::GameObject& HudBuilder::Build() {
@@ -265,9 +253,25 @@ engine::GameObject& HudBuilder::Build() {
     BuildHintLine(t, ControlMode::PC);
     BuildBoxInfo(*hud, t);
     BuildDeliveryTimer(*hud, t);
+    // The store's panels open over the display, the pause menu over them, and the message log stays readable
+    // over everything (it never catches the pointer).
+    Stretch(PanelsName, t);
+    SettingsPanel::Build(t, *hud);
     BuildMessageLog(*hud, t);
-    BuildSaveButton(t);
     return *root;
+}
+
+engine::Transform& HudBuilder::Panels(engine::GameObject& hudRoot) {
+    engine::Transform* layer = hudRoot.GetTransform().Find(PanelsName);
+    return layer ? *layer : hudRoot.GetTransform();
+}
+
+void HudBuilder::SaveGame() {
+    if (DataManager* data = DataManager::Instance()) {
+        data->SaveGameClick();
+        return;
+    }
+    engine::Log::Error("Save: the scene has no data manager; nothing was saved");
 }
 
 } // namespace Quillmarsh::Aislewise

@@ -1,6 +1,7 @@
 #include "content/hud/PricePanel.h"
 
 #include "content/hud/HudSprites.h"
+#include "content/hud/WidgetKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,73 +18,16 @@ namespace Quillmarsh::Aislewise {
 namespace {
 
 using engine::Color;
-using engine::Vector2;
 using namespace engine::ui;
+using namespace WidgetKit;
 
 const Color Backdrop{0.0f, 0.0f, 0.0f, 0.45f};
-const Color Card{0.09f, 0.11f, 0.15f, 0.95f};
-const Color Track{0.25f, 0.28f, 0.34f, 1.0f};
-const Color Accent = Color::FromBytes(255, 180, 20);
-const Color Confirm = Color::FromBytes(46, 170, 90);
-const Color Muted{0.72f, 0.75f, 0.8f, 1.0f};
-
-RectTransform& At(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    engine::GameObject* go = engine::GameObject::Create(name, &parent);
-    auto* rect = go->AddComponent<RectTransform>();
-    rect->Place(anchor, position, size);
-    return *rect;
-}
-
-Image& Fill(RectTransform& rect, Color color, bool catchesPointer = false) {
-    auto* image = rect.GetGameObject().AddComponent<Image>();
-    image->color = color;
-    image->raycastTarget = catchesPointer;
-    return *image;
-}
-
-Text& Label(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size, float fontSize,
-            TextAlignment alignment, FontStyle style = FontStyle::Regular, Color color = Color::white) {
-    RectTransform& rect = At(name, parent, {0.5f, 0.5f}, position, size);
-    auto* text = rect.GetGameObject().AddComponent<Text>();
-    text->fontSize = fontSize;
-    text->alignment = alignment;
-    text->fontStyle = style;
-    text->color = color;
-    text->raycastTarget = false;
-    return *text;
-}
-
-Button& PushButton(engine::Transform& parent, const std::string& name, const std::string& caption, Vector2 position,
-                   Vector2 size, Color color) {
-    RectTransform& rect = At(name, parent, {0.5f, 0.5f}, position, size);
-    Image& face = Fill(rect, color, true);
-    Label(rect.GetTransform(), "Caption", {0, 0}, size, size.y * 0.5f, TextAlignment::Center, FontStyle::Bold).text =
-        caption;
-    auto* button = rect.GetGameObject().AddComponent<Button>();
-    button->targetGraphic = &face;
-    return *button;
-}
 
 Slider& PriceSlider(engine::Transform& parent) {
-    RectTransform& rect = At("PriceSlider", parent, {0.5f, 0.5f}, {0, -40}, {470, 44});
-    Fill(rect, {0, 0, 0, 0}, true);
-    RectTransform& track = At("Track", rect.GetTransform(), {0.5f, 0.5f}, {0, 0}, {470, 12});
-    Fill(track, Track);
-    RectTransform& fillArea = At("Fill Area", rect.GetTransform(), {0.5f, 0.5f}, {0, 0}, {470, 12});
-    RectTransform& fill = At("Fill", fillArea.GetTransform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    fill.StretchToParent();
-    Fill(fill, Accent);
-    RectTransform& handleArea = At("Handle Area", rect.GetTransform(), {0.5f, 0.5f}, {0, 0}, {440, 44});
-    RectTransform& handle = At("Handle", handleArea.GetTransform(), {0.5f, 0.5f}, {0, 0}, {36, 36});
-    Image& knob = Fill(handle, Color::white, true);
-    knob.sprite = HudSprites::Disc;
-    auto* slider = rect.GetGameObject().AddComponent<Slider>();
-    slider->fillRect = &fill;
-    slider->handleRect = &handle;
-    slider->targetGraphic = &knob;
+    Slider& slider = HorizontalSlider(parent, "PriceSlider", {0, -40}, 470);
     // The price moves in whole cents, whether dragged or stepped.
-    slider->SetWholeNumbers(true);
-    return *slider;
+    slider.SetWholeNumbers(true);
+    return slider;
 }
 
 } // namespace

@@ -221,7 +221,7 @@ void StoreScene::Build(engine::Scene&) {
 
     engine::GameObject& hud = HudBuilder::Build();
     if (auto* display = hud.GetComponent<UIManager>())
-        PricePanel::Build(hud.GetTransform(), *display);
+        PricePanel::Build(HudBuilder::Panels(hud), *display);
 }
 
 } // namespace Quillmarsh::Aislewise

@@ -29,6 +29,11 @@ struct RoutineWait {
 /// `WaitUntil`/`WaitWhile` test at once, then once per later frame in the routine phase;
 /// `co_await child()` starts a nested routine at once, owned by the caller (stopping the caller stops
 /// it) and resumes the caller the moment the child finishes.
+///
+/// Compiler caveat (GCC 12): a routine destroyed while suspended destroys once more any lambda or aggregate
+/// temporary of the `co_await` expression it is suspended in. A condition that captures something needing
+/// destruction (a shared pointer, a string, a container) must be a named variable passed to the wait, or be
+/// polled in a loop over `NextFrame`.
 class Routine {
 public:
     struct promise_type {

@@ -24,12 +24,10 @@
 #include <cstdlib>
 #include <fmt/format.h>
 
-// The settings window and the chat bubbles come with later parts of the game; until their code exists, the
-// calls that need them report the missing piece once and do nothing.
-#if __has_include("game/frontend/SettingsWindow.h")
 #include "game/frontend/SettingsWindow.h"
-#define AISLEWISE_HAS_SETTINGS_WINDOW 1
-#endif
+
+// The chat bubbles come with a later part of the game; until their code exists, the call that needs them
+// reports the missing piece once and does nothing.
 #if __has_include("game/customers/ChatBubble.h")
 #include "game/customers/ChatBubble.h"
 #define AISLEWISE_HAS_CHAT_BUBBLE 1
@@ -162,11 +160,8 @@ void UIManager::ToggleActionUI(ActionType actionType, bool active, std::function
 }
 
 bool UIManager::IsPointerOverlayOpen() const {
-#ifdef AISLEWISE_HAS_SETTINGS_WINDOW
-    if (const SettingsWindow* window = pauseMenu.Get())
-        return window->GetGameObject().IsActiveInHierarchy();
-#endif
-    return false;
+    const SettingsWindow* window = pauseMenu.Get();
+    return window && window->IsOpen();
 }
 
 void UIManager::ToggleCrosshair(bool active) {
@@ -290,22 +285,16 @@ void UIManager::Update() {
 }
 
 void UIManager::OnPauseKey() {
-#ifdef AISLEWISE_HAS_SETTINGS_WINDOW
     SettingsWindow* window = pauseMenu.Get();
     if (!window) {
         ReportMissing("the settings window");
         return;
     }
-    if (window->GetGameObject().IsActiveInHierarchy()) {
+    if (window->IsOpen()) {
         window->Close();
-        // Closing must hand back the pointer the player's state wants, not always the crosshair.
-        RestoreCrosshair();
     } else if (!IsGamePaused()) {
         window->Open();
     }
-#else
-    ReportMissing("the settings window (the game has none yet)");
-#endif
 }
 
 void UIManager::ReportMissing(const std::string& what) const {

@@ -1,6 +1,7 @@
 // Plays the real game in a window (under Xvfb when there is no display) from an input script: the player
-// turns to the display counter, walks up to it so the view rests on its glass, and presses the save button.
-// Then the save file must exist and the last frame must show the heads-up display with the saved message.
+// turns to the display counter, walks up to it so the view rests on its glass, opens the pause menu with
+// Escape, clicks its save button with the mouse and closes the menu again. Then the save file must exist and
+// the last frame must show the heads-up display with the saved message and the crosshair back.
 #include "engine/math/Color.h"
 
 #include <gtest/gtest.h>
@@ -138,9 +139,8 @@ TEST(StoreRun, WalkFocusAndSaveShowsTheHudAndWritesTheSave) {
     ASSERT_EQ(png.h, 720);
     std::cerr << "screenshot: " << screenshot << "\n";
 
-    // The save button in the top-right corner, with its white label.
-    EXPECT_TRUE(IsSuccessGreen(png.At(1130, 30))) << "save button";
-    EXPECT_GT(CountBright(png, 1140, 30, 1240, 65), 40) << "save button label";
+    // With the mouse and keyboard the display has no save button of its own: the pause menu's is the one.
+    EXPECT_FALSE(IsSuccessGreen(png.At(1130, 30))) << "no save button in the corner";
     // The message log at the top centre: the success icon strip and the line's white text.
     EXPECT_TRUE(IsSuccessGreen(png.At(372, 47))) << "message icon";
     EXPECT_GT(CountBright(png, 400, 28, 900, 66), 150) << "message text";

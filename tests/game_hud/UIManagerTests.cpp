@@ -1,5 +1,8 @@
 #include "tests/game_hud/HudFixture.h"
 
+#include "content/hud/SettingsPanel.h"
+#include "game/frontend/SettingsWindow.h"
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -209,6 +212,7 @@ TEST(UIManager, PauseKeyWithoutASettingsWindowIsReportedAndChangesNothing) {
     hud_fixture::ScopedControlMode mode(ControlMode::PC);
     testing_support::TestWorld tw;
     UIManager& hud = BuildHud(tw);
+    hud.pauseMenu.Reset();
     hud_fixture::ScriptInput(tw, R"({"frame": 1, "type": "keyDown", "key": "Escape"},
                                     {"frame": 2, "type": "keyUp", "key": "Escape"},
                                     {"frame": 3, "type": "keyDown", "key": "Escape"})");
@@ -220,12 +224,29 @@ TEST(UIManager, PauseKeyWithoutASettingsWindowIsReportedAndChangesNothing) {
     EXPECT_EQ(engine::Cursor::lockState, engine::CursorLockMode::Locked);
 }
 
-TEST(UIManager, SaveButtonWithoutADataManagerSavesNothingAndSaysSo) {
-    testing_support::TestWorld tw;
-    BuildHud(tw);
-    tw.Log().Clear();
-    EXPECT_TRUE(engine::ui::EventSystem::Current().ClickByName(Quillmarsh::Aislewise::HudBuilder::SaveButtonName));
-    EXPECT_TRUE(tw.Log().Contains(engine::LogLevel::Error, "nothing was saved"));
+TEST(UIManager, SaveButtonsWithoutADataManagerSaveNothingAndSaySo) {
+    // The display's own button only where the pointer can reach it; the settings window's in both modes.
+    struct Case {
+        ControlMode mode;
+        const char* button;
+        bool shown;
+    } cases[] = {
+        {ControlMode::Mobile, HudBuilder::SaveButtonName, true},
+        {ControlMode::PC, HudBuilder::SaveButtonName, false},
+        {ControlMode::PC, SettingsPanel::SaveButtonName, true},
+        {ControlMode::Mobile, SettingsPanel::SaveButtonName, true},
+    };
+    for (const Case& c : cases) {
+        hud_fixture::ScopedControlMode mode(c.mode);
+        testing_support::TestWorld tw;
+        UIManager& hud = BuildHud(tw);
+        tw.Step();
+        hud.pauseMenu->Open();
+        tw.Log().Clear();
+        const bool clicked = engine::ui::EventSystem::Current().ClickByName(c.button);
+        EXPECT_EQ(clicked, c.shown) << c.button;
+        EXPECT_EQ(tw.Log().Contains(engine::LogLevel::Error, "nothing was saved"), c.shown) << c.button;
+    }
 }
 
 TEST(UIManager, WidgetsCatchThePointerOnlyWhereThePlayerOperatesThem) {
@@ -299,12 +320,13 @@ TEST(UIManager, LockedPointerAimsThroughTheDisplayAtTheWorld) {
         hud.ToggleActionUI(t, true, [] {});
     hud.UpdateHoldProgress(0.8f);
     hud.InteractMessage()->Display("Hold to move this furniture around the store");
-    // The mouse was last seen over the save button before the cursor was locked.
+    // The mouse was last seen in the top corner before the cursor was locked.
     hud_fixture::ScriptInput(tw, R"({"frame": 1, "type": "mouseMove", "x": 1200, "y": 680})");
     tw.Step();
     ASSERT_EQ(engine::Cursor::lockState, engine::CursorLockMode::Locked);
     EXPECT_FALSE(engine::ui::EventSystem::Current().IsPointerOverInteractiveWidget());
-    hud.ToggleCrosshair(false);
+    // The pause menu frees the pointer, and its backdrop catches it.
+    hud.pauseMenu->Open();
     EXPECT_TRUE(engine::ui::EventSystem::Current().IsPointerOverInteractiveWidget());
 }
 

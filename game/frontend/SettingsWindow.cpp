@@ -1,0 +1,139 @@
+#include "game/frontend/SettingsWindow.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/AsyncOperation.h"
+#include "engine/platform/LinkOpener.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SceneLoader.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "game/frontend/AudioManager.h"
+#include "game/player/InteractMessage.h"
+#include "game/player/UIManager.h"
+
+#include <cmath>
+
+// The store manager arrives with the store's own code; until then there is no flag to raise.
+#if __has_include("game/store/StoreManager.h")
+#include "game/store/StoreManager.h"
+#define AISLEWISE_HAS_STORE_MANAGER 1
+#endif
+
+namespace Quillmarsh::Aislewise {
+
+namespace {
+constexpr int MainMenuScene = 0;
+}
+
+void SettingsWindow::Start() {
+    // The window starts active only so that this runs; the player opens it with the pause key.
+    GetGameObject().SetActive(false);
+    if (engine::ui::RectTransform* panel = mainPanel.Get())
+        panel->anchoredPosition = {0, 0};
+    if (auto* backdrop = GetComponent<engine::ui::Image>())
+        backdrop->color = {0, 0, 0, 0.9f};
+
+    if (engine::ui::Slider* slider = bgmSlider.Get()) {
+        slider->SetValue(engine::PlayerPrefs::GetFloat(BgmPreference, DefaultVolume));
+        UpdateBGMVolume(slider->Value());
+        slider->onValueChanged.AddListener([this](float v) { UpdateBGMVolume(v); });
+    }
+    if (engine::ui::Slider* slider = sfxSlider.Get()) {
+        slider->SetValue(engine::PlayerPrefs::GetFloat(SfxPreference, DefaultVolume));
+        UpdateSFXVolume(slider->Value());
+        slider->onValueChanged.AddListener([this](float v) { UpdateSFXVolume(v); });
+    }
+    if (engine::ui::Toggle* toggle = interactMessageToggle.Get()) {
+        toggle->SetIsOn(engine::PlayerPrefs::GetInt(InteractMessage::DisplayPreference, 1) > 0);
+        toggle->onValueChanged.AddListener([](bool on) {
+            engine::PlayerPrefs::SetInt(InteractMessage::DisplayPreference, on ? 1 : 0);
+            Click();
+        });
+    }
+}
+
+float SettingsWindow::VolumeToDecibels(float value) {
+    return value > 0.0f ? 20.0f * std::log10(value) : engine::AudioMixer::kSilentDecibels;
+}
+
+void SettingsWindow::UpdateBGMVolume(float value) {
+    engine::PlayerPrefs::SetFloat(BgmPreference, value);
+    Mixer().SetFloat(BgmPreference, VolumeToDecibels(value));
+}
+
+void SettingsWindow::UpdateSFXVolume(float value) {
+    engine::PlayerPrefs::SetFloat(SfxPreference, value);
+    Mixer().SetFloat(SfxPreference, VolumeToDecibels(value));
+}
+
+void SettingsWindow::Open() {
+    GetGameObject().SetActive(true);
+    SetUIBlocking(true);
+    if (UIManager* hud = UIManager::Instance())
+        hud->ToggleCrosshair(false);
+    Click();
+}
+
+void SettingsWindow::Close() {
+    Click();
+    GetGameObject().SetActive(false);
+    SetUIBlocking(false);
+    // Behind the window the player may be at a panel that needs the pointer: a bare "show the crosshair"
+    // would lock the cursor away from it.
+    if (UIManager* hud = UIManager::Instance())
+        hud->RestoreCrosshair();
+}
+
+bool SettingsWindow::IsOpen() const {
+    // Until its first frame the window is active only to run its set-up; nobody has opened it.
+    return HasStarted() && GetGameObject().IsActiveInHierarchy();
+}
+
+void SettingsWindow::OnPointerClick(engine::ui::PointerEventData& eventData) {
+    const engine::ui::RectTransform* panel = mainPanel.Get();
+    if (panel && engine::ui::RectTransformUtility::RectangleContainsScreenPoint(*panel, eventData.position,
+                                                                              eventData.pressEventCamera.Get()))
+        return;
+    Close();
+}
+
+void SettingsWindow::BackMenu() {
+    StartRoutine(LoadMainMenu());
+    Click();
+}
+
+engine::Routine SettingsWindow::LoadMainMenu() {
+    std::shared_ptr<engine::AsyncOperation> load = engine::SceneLoader::LoadSceneAsync(MainMenuScene);
+    load->allowSceneActivation = true;
+    // A plain loop rather than a waiting condition that captures the operation: GCC 12 miscounts a shared
+    // pointer captured in a temporary of a suspended co_await when the routine is destroyed mid-wait, which
+    // is exactly what the scene switch does to this routine.
+    while (!load->IsDone())
+        co_await engine::NextFrame();
+}
+
+void SettingsWindow::PrivacyPolity() {
+    engine::LinkOpener::OpenURL(privacyPolicyUrl);
+}
+
+engine::AudioMixer& SettingsWindow::Mixer() const {
+    return audioMixer ? *audioMixer : engine::AudioMixer::Main();
+}
+
+void SettingsWindow::SetUIBlocking([[maybe_unused]] bool blocking) const {
+#ifdef AISLEWISE_HAS_STORE_MANAGER
+    if (StoreManager* store = StoreManager::Instance())
+        store->SetIsUIBlockingActions(blocking);
+#endif
+}
+
+void SettingsWindow::Click() {
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->PlaySFX(AudioID::Click);
+}
+
+} // namespace Quillmarsh::Aislewise
