@@ -42,7 +42,7 @@ detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
 }
 
 detail::WaitAwaiter WaitWhile(std::function<bool()> condition) {
-    return WaitUntil([c = std::move(condition)] { return !c(); });
+    return WaitUntil(std::function<bool()>([c = std::move(condition)] { return !c(); }));
 }
 
 bool RoutineHandle::IsRunning() const {

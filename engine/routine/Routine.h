@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -31,9 +32,9 @@ struct RoutineWait {
 /// it) and resumes the caller the moment the child finishes.
 ///
 /// Compiler caveat (GCC 12): a routine destroyed while suspended destroys once more any lambda or aggregate
-/// temporary of the `co_await` expression it is suspended in. A condition that captures something needing
-/// destruction (a shared pointer, a string, a container) must be a named variable passed to the wait, or be
-/// polled in a loop over `NextFrame`.
+/// temporary of the `co_await` expression it is suspended in. `WaitUntil`/`WaitWhile` therefore refuse, at
+/// compile time, a temporary condition that needs destruction (one capturing a shared pointer, a string, a
+/// container): name it in a variable first, or poll in a loop over `NextFrame`.
 class Routine {
 public:
     struct promise_type {
@@ -119,6 +120,28 @@ detail::WaitAwaiter EndOfFrame();
 /// Tested at once; if false, then once per later frame.
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
 detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
+
+namespace detail {
+template <class F>
+concept TemporaryNeedingDestruction = !std::is_lvalue_reference_v<F> &&
+                                      !std::is_same_v<std::remove_cvref_t<F>, std::function<bool()>> &&
+                                      !std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+template <class> inline constexpr bool kAlwaysFalse = false;
+} // namespace detail
+
+// Chosen over the overloads above only for the temporaries the caveat on `Routine` is about.
+template <class F>
+    requires detail::TemporaryNeedingDestruction<F>
+detail::WaitAwaiter WaitUntil(F&&) {
+    static_assert(detail::kAlwaysFalse<F>, "a condition that captures something needing destruction must be a "
+                                           "named variable: a suspended routine would destroy this temporary twice");
+    return {};
+}
+template <class F>
+    requires detail::TemporaryNeedingDestruction<F>
+detail::WaitAwaiter WaitWhile(F&& condition) {
+    return WaitUntil(std::forward<F>(condition));
+}
 
 /// A started routine. Empty handles and finished routines report not running.
 class RoutineHandle {

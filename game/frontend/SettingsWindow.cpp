@@ -109,9 +109,8 @@ void SettingsWindow::BackMenu() {
 engine::Routine SettingsWindow::LoadMainMenu() {
     std::shared_ptr<engine::AsyncOperation> load = engine::SceneLoader::LoadSceneAsync(MainMenuScene);
     load->allowSceneActivation = true;
-    // A plain loop rather than a waiting condition that captures the operation: GCC 12 miscounts a shared
-    // pointer captured in a temporary of a suspended co_await when the routine is destroyed mid-wait, which
-    // is exactly what the scene switch does to this routine.
+    // Polled rather than waited on with a condition capturing the operation: the scene switch destroys this
+    // routine mid-wait (see the compiler caveat on Routine).
     while (!load->IsDone())
         co_await engine::NextFrame();
 }
