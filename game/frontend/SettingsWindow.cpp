@@ -17,11 +17,7 @@
 
 #include <cmath>
 
-// The store manager arrives with the store's own code; until then there is no flag to raise.
-#if __has_include("game/store/StoreManager.h")
 #include "game/store/StoreManager.h"
-#define AISLEWISE_HAS_STORE_MANAGER 1
-#endif
 
 namespace Quillmarsh::Aislewise {
 
@@ -96,7 +92,7 @@ bool SettingsWindow::IsOpen() const {
 void SettingsWindow::OnPointerClick(engine::ui::PointerEventData& eventData) {
     const engine::ui::RectTransform* panel = mainPanel.Get();
     if (panel && engine::ui::RectTransformUtility::RectangleContainsScreenPoint(*panel, eventData.position,
-                                                                              eventData.pressEventCamera.Get()))
+                                                                                eventData.pressEventCamera.Get()))
         return;
     Close();
 }
@@ -123,11 +119,9 @@ engine::AudioMixer& SettingsWindow::Mixer() const {
     return audioMixer ? *audioMixer : engine::AudioMixer::Main();
 }
 
-void SettingsWindow::SetUIBlocking([[maybe_unused]] bool blocking) const {
-#ifdef AISLEWISE_HAS_STORE_MANAGER
+void SettingsWindow::SetUIBlocking(bool blocking) const {
     if (StoreManager* store = StoreManager::Instance())
         store->SetIsUIBlockingActions(blocking);
-#endif
 }
 
 void SettingsWindow::Click() {

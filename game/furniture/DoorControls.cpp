@@ -1,7 +1,9 @@
 #include "game/furniture/DoorControls.h"
 
+#include "engine/core/World.h"
 #include "game/furniture/ShelvingUnit.h"
-#include "game/furniture/StoreLinks.h"
+#include "game/player/Hud.h"
+#include "game/player/UIManager.h"
 
 namespace Quillmarsh::Aislewise {
 
@@ -14,8 +16,8 @@ void DoorControls::ShowFor(ShelvingUnit& unit) {
 
 void DoorControls::ShowOpen(ShelvingUnit& unit) {
     engine::Ref<ShelvingUnit> target(&unit);
-    StoreLinks::ToggleAction(ActionType::OpenDoor, true, [target] {
-        StoreLinks::ToggleAction(ActionType::OpenDoor, false);
+    Hud::ToggleAction(ActionType::OpenDoor, true, [target] {
+        Hud::ToggleAction(ActionType::OpenDoor, false);
         if (ShelvingUnit* doors = target.Get())
             doors->Open(false, true);
     });
@@ -23,16 +25,16 @@ void DoorControls::ShowOpen(ShelvingUnit& unit) {
 
 void DoorControls::ShowClose(ShelvingUnit& unit) {
     engine::Ref<ShelvingUnit> target(&unit);
-    StoreLinks::ToggleAction(ActionType::CloseDoor, true, [target] {
-        StoreLinks::ToggleAction(ActionType::CloseDoor, false);
+    Hud::ToggleAction(ActionType::CloseDoor, true, [target] {
+        Hud::ToggleAction(ActionType::CloseDoor, false);
         if (ShelvingUnit* doors = target.Get())
             doors->Close(false, true);
     });
 }
 
 void DoorControls::HideBoth() {
-    StoreLinks::ToggleAction(ActionType::CloseDoor, false);
-    StoreLinks::ToggleAction(ActionType::OpenDoor, false);
+    Hud::ToggleAction(ActionType::CloseDoor, false);
+    Hud::ToggleAction(ActionType::OpenDoor, false);
 }
 
 } // namespace Quillmarsh::Aislewise

@@ -1,6 +1,7 @@
 #include "game/furniture/Furniture.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,8 +12,9 @@
 #include "game/core/GameConfig.h"
 #include "game/core/SaveSnapshots.h"
 #include "game/frontend/AudioManager.h"
-#include "game/furniture/StoreLinks.h"
+#include "game/player/Hud.h"
 #include "game/player/PlayerController.h"
+#include "game/store/StoreManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,8 +83,9 @@ void Furniture::HandlePlacementIssues() {
     if (y > 0.1f && !GetComponent<engine::Rigidbody>()) {
         ActivatePhysics();
     } else if (y < 0.0f) {
-        if (auto point = StoreLinks::DeliveryPoint())
-            GetTransform().SetPosition(*point);
+        const StoreManager* store = StoreManager::Instance();
+        if (const engine::Transform* point = store ? store->DeliveryPoint() : nullptr)
+            GetTransform().SetPosition(point->Position());
         else
             engine::Log::Warning("{} lies below the floor and the scene has no delivery point; it drops from "
                                  "where it is",
@@ -103,15 +106,15 @@ void Furniture::ActivatePhysics() {
 void Furniture::Interact(PlayerController& carrier) {
     player = engine::Ref<PlayerController>(&carrier);
     StartRoutine(Move());
-    StoreLinks::HideHint();
+    Hud::HideHint();
 }
 
 void Furniture::OnFocused() {
-    StoreLinks::ShowHint(MoveHint);
+    Hud::ShowHint(MoveHint);
 }
 
 void Furniture::OnDefocused() {
-    StoreLinks::HideHint();
+    Hud::HideHint();
 }
 
 engine::Routine Furniture::Move() {
@@ -140,15 +143,15 @@ void Furniture::SetMovingState(bool moving) {
             collider->SetTrigger(true);
         if (renderer && movingMaterial)
             renderer->SetSharedMaterial(movingMaterial);
-        StoreLinks::ToggleAction(ActionType::PlaceFurniture, true, [self] {
+        Hud::ToggleAction(ActionType::PlaceFurniture, true, [self] {
             if (Furniture* piece = self.Get())
                 piece->Place();
         });
-        StoreLinks::ToggleAction(ActionType::SellFurniture, true, [self] {
+        Hud::ToggleAction(ActionType::SellFurniture, true, [self] {
             if (Furniture* piece = self.Get())
                 piece->SellFurniture();
         });
-        StoreLinks::ToggleAction(ActionType::Rotate, true, [self] {
+        Hud::ToggleAction(ActionType::Rotate, true, [self] {
             if (Furniture* piece = self.Get())
                 piece->Rotate();
         });
@@ -160,9 +163,9 @@ void Furniture::SetMovingState(bool moving) {
         if (renderer)
             renderer->SetSharedMaterial(defaultMaterial);
         others.clear();
-        StoreLinks::ToggleAction(ActionType::PlaceFurniture, false);
-        StoreLinks::ToggleAction(ActionType::SellFurniture, false);
-        StoreLinks::ToggleAction(ActionType::Rotate, false);
+        Hud::ToggleAction(ActionType::PlaceFurniture, false);
+        Hud::ToggleAction(ActionType::SellFurniture, false);
+        Hud::ToggleAction(ActionType::Rotate, false);
     }
 }
 
@@ -205,14 +208,15 @@ void Furniture::ToggleColor() {
 void Furniture::Place() {
     PruneOthers();
     if (!others.empty()) {
-        StoreLinks::Log("Can't place furnitures here!", Message::LogType::Error, 2.0f);
+        Hud::Log("Can't place furnitures here!", Message::LogType::Error, 2.0f);
         return;
     }
     SetMovingState(false);
     if (PlayerController* carrier = player.Get())
         carrier->StateManager().PopState();
     player.Reset();
-    StoreLinks::UpdateNavigationSurface();
+    if (StoreManager* store = StoreManager::Instance())
+        store->UpdateNavigationSurface();
 }
 
 void Furniture::Rotate() {
@@ -224,7 +228,7 @@ void Furniture::SellFurniture() {
     const int32_t refund = RefundOf(Price());
     if (DataManager* manager = DataManager::Instance())
         manager->SetPlayerMoney(manager->PlayerMoney() + engine::Decimal(refund));
-    StoreLinks::Log(fmt::format("Furniture sold ${}", refund), Message::LogType::Success, 2.0f);
+    Hud::Log(fmt::format("Furniture sold ${}", refund), Message::LogType::Success, 2.0f);
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlaySFX(AudioID::Kaching);
     SetMovingState(false);
@@ -232,7 +236,8 @@ void Furniture::SellFurniture() {
         carrier->StateManager().PopState();
     player.Reset();
     engine::Destroy(&GetGameObject());
-    StoreLinks::UpdateNavigationSurface();
+    if (StoreManager* store = StoreManager::Instance())
+        store->UpdateNavigationSurface();
 }
 
 } // namespace Quillmarsh::Aislewise

@@ -126,3 +126,7 @@ void Rack::RestoreBoxes(std::shared_ptr<const Quillmarsh::Aislewise::Product> ne
         }
     }
 }
+
+void Rack::RetrieveBox(PlayerController&) {
+    engine::Log::Warning("cannot take boxes from racks yet");
+}

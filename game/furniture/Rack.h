@@ -8,6 +8,7 @@
 #include <vector>
 
 class Box;
+class PlayerController;
 class StorageRack;
 
 namespace engine {
@@ -42,6 +43,8 @@ public:
     /// box under it.
     void RestoreBoxes(std::shared_ptr<const Quillmarsh::Aislewise::Product> newProduct,
                       const std::vector<int>& quantities);
+    /// Hands the top box to the player, who then holds it.
+    void RetrieveBox(PlayerController& player);
 
 protected:
     void Awake() override;

@@ -2,9 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "game/core/DataManager.h"
-#include "game/furniture/StoreLinks.h"
+#include "game/player/Hud.h"
+#include "game/player/UIManager.h"
 #include "game/stock/Shelf.h"
+#include "game/store/StoreManager.h"
 
 namespace Quillmarsh::Aislewise {
 
@@ -19,7 +22,8 @@ void ShelvingUnit::Awake() {
 
 void ShelvingUnit::Start() {
     Furniture::Start();
-    StoreLinks::ValidateShelvingUnit(*this);
+    if (StoreManager* store = StoreManager::Instance())
+        store->ValidateShelvingUnit(*this);
 }
 
 engine::Vector3 ShelvingUnit::Front() const {
@@ -46,22 +50,25 @@ void ShelvingUnit::SetMovingState(bool moving) {
         if (shelf)
             shelf->ToggleInteraction(!moving);
     if (moving)
-        StoreLinks::UnregisterShelvingUnit(*this);
+        if (StoreManager* store = StoreManager::Instance())
+            store->UnregisterShelvingUnit(*this);
 }
 
 void ShelvingUnit::Place() {
     Furniture::Place();
-    StoreLinks::ValidateShelvingUnit(*this);
+    if (StoreManager* store = StoreManager::Instance())
+        store->ValidateShelvingUnit(*this);
 }
 
 void ShelvingUnit::SellFurniture() {
     for (const auto& shelf : shelves) {
         if (shelf && shelf->Product()) {
-            StoreLinks::Log("Shelves still have products!", Message::LogType::Error, 2.0f);
+            Hud::Log("Shelves still have products!", Message::LogType::Error, 2.0f);
             return;
         }
     }
-    StoreLinks::UnregisterShelvingUnit(*this);
+    if (StoreManager* store = StoreManager::Instance())
+        store->UnregisterShelvingUnit(*this);
     Furniture::SellFurniture();
 }
 

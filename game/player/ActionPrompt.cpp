@@ -6,11 +6,7 @@
 
 #include <algorithm>
 
-// The store manager arrives with the store's own code; until then nothing blocks the prompts.
-#if __has_include("game/store/StoreManager.h")
 #include "game/store/StoreManager.h"
-#define AISLEWISE_HAS_STORE_MANAGER 1
-#endif
 
 namespace Quillmarsh::Aislewise {
 
@@ -32,10 +28,8 @@ void ActionPrompt::ResetHoldState() {
 bool ActionPrompt::CanExecuteAction() const {
     if (actionType != ActionType::Return)
         return true;
-#ifdef AISLEWISE_HAS_STORE_MANAGER
     if (const StoreManager* store = StoreManager::Instance())
         return !store->IsUIBlockingActions();
-#endif
     return true;
 }
 

@@ -16,12 +16,14 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameConfig.h"
 #include "game/core/Vector3Extensions.h"
+#include "game/customers/CheckoutCounter.h"
+#include "game/customers/CheckoutItem.h"
 #include "game/furniture/Furniture.h"
 #include "game/furniture/Rack.h"
 #include "game/furniture/ShelvingUnit.h"
-#include "game/player/PlayerControllerLinks.h"
 #include "game/player/UIManager.h"
 #include "game/stock/Box.h"
+#include "game/stock/PriceCustomizer.h"
 #include "game/stock/Shelf.h"
 
 #include <algorithm>
@@ -29,11 +31,13 @@
 #include <cmath>
 
 using Quillmarsh::Aislewise::ActionType;
+using Quillmarsh::Aislewise::CheckoutCounter;
+using Quillmarsh::Aislewise::CheckoutItem;
 using Quillmarsh::Aislewise::GameConfig;
 using Quillmarsh::Aislewise::IInteractable;
+using Quillmarsh::Aislewise::PriceCustomizer;
 using Quillmarsh::Aislewise::ShelvingUnit;
 using Quillmarsh::Aislewise::Vector3Extensions;
-namespace links = Quillmarsh::Aislewise::PlayerControllerLinks;
 
 namespace {
 float Clamp01(float value) {
@@ -437,7 +441,8 @@ void PlayerController::DetectShelfToCustomize() {
 
 void PlayerController::OpenPricePanel(Shelf& shelf) {
     UIManager* display = UIManager::Instance();
-    if (!display || !links::HasPricePanel(*display)) {
+    PriceCustomizer* panel = display ? display->PriceCustomizer() : nullptr;
+    if (!panel) {
         // Without the panel nothing could ever pop the Busy state again, so the player stays free.
         engine::Log::Warning("The price panel is missing from the scene; prices cannot be set");
         return;
@@ -445,10 +450,13 @@ void PlayerController::OpenPricePanel(Shelf& shelf) {
     ToggleAction(ActionType::Price, false);
     stateManager->PushState(PlayerState::Busy);
     engine::Ref<PlayerController> self(this);
-    links::OpenPricePanel(*display, shelf.Product(), [self] {
+    // The panel's close event belongs to whoever opened it last.
+    panel->OnClose.RemoveAllListeners();
+    panel->OnClose.AddListener([self] {
         if (self)
             self->StateManager().PopState();
     });
+    panel->Open(shelf.Product());
     if (ShelvingUnit* unit = shelf.ShelvingUnit.Get()) {
         // A shelf emptied meanwhile closes the panel at once: its unit's doors stay as they are.
         if (shelf.Product() && !unit->IsOpen())
@@ -485,12 +493,12 @@ void PlayerController::DetectShelfToRestock() {
         if (box->Quantity() > 0)
             ToggleAction(ActionType::Place, true, OfferedNow([this, heldBox, target] {
                              if (heldBox && target)
-                                 FinishRestock(links::Place(*heldBox, *target), *target, "place products");
+                                 FinishRestock(heldBox->Place(*target), *target);
                          }));
         if (shelf->Quantity() > 0)
             ToggleAction(ActionType::Take, true, OfferedNow([this, heldBox, target] {
                              if (heldBox && target)
-                                 FinishRestock(links::Take(*heldBox, *target), *target, "take products");
+                                 FinishRestock(heldBox->Take(*target), *target);
                          }));
         else
             ToggleAction(ActionType::Take, false);
@@ -505,12 +513,8 @@ void PlayerController::DetectShelfToRestock() {
     }
 }
 
-void PlayerController::FinishRestock(std::optional<bool> isMoved, Shelf& shelf, const char* operation) {
-    if (!isMoved) {
-        WarnOnce(std::string("cannot ") + operation + ": boxes do not offer it in this build");
-        return;
-    }
-    if (*isMoved)
+void PlayerController::FinishRestock(bool isMoved, Shelf& shelf) {
+    if (isMoved)
         OpenUnitOf(shelf);
 }
 
@@ -560,10 +564,7 @@ void PlayerController::StoreOnRack(Rack& rack, bool isOfferedBySearch) {
     if (!box)
         return;
     const int before = rack.BoxQuantity();
-    if (!links::Store(*box, rack, true)) {
-        WarnOnce("cannot store boxes: boxes do not offer it in this build");
-        return;
-    }
+    box->Store(rack, true);
     if (rack.BoxQuantity() > before)
         lastInteractable.Reset();
     ToggleAction(ActionType::Place, false);
@@ -583,10 +584,7 @@ void PlayerController::StoreOnRack(Rack& rack, bool isOfferedBySearch) {
 }
 
 void PlayerController::TakeFromRack(Rack& rack) {
-    if (!links::RetrieveBox(rack, *this)) {
-        WarnOnce("cannot take boxes from racks: racks do not offer it in this build");
-        return;
-    }
+    rack.RetrieveBox(*this);
     HandleAfterTakeUI(rack);
 }
 
@@ -613,7 +611,8 @@ void PlayerController::Work() {
     if (!engine::Input::GetMouseButtonDown(0) || engine::ui::EventSystem::Current().IsPointerOverInteractiveWidget())
         return;
     IInteractable* focused = lastInteractable.Get();
-    if (!focused || !links::IsCounterReadyToScan(*focused))
+    auto* counter = dynamic_cast<CheckoutCounter*>(focused);
+    if (!counter || counter->CurrentState() == CheckoutCounter::State::Placing)
         return;
     const GameConfig* config = GameConfig::Instance();
     engine::Camera* camera = MainCamera();
@@ -625,7 +624,8 @@ void PlayerController::Work() {
     engine::RaycastHit hit;
     const engine::Ray ray = camera->ScreenPointToRay(pointer);
     if (engine::Physics::Raycast(ray, hit, interactDistance, config->CheckoutItemLayer()))
-        links::ScanCheckoutItem(*hit.gameObject);
+        if (CheckoutItem* item = hit.gameObject->GetComponent<CheckoutItem>())
+            item->Scan();
 }
 
 // ---- Controls ----

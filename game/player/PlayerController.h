@@ -132,8 +132,8 @@ private:
     void Work();
 
     void OpenPricePanel(Shelf& shelf);
-    /// After a model moved between the held box and a shelf (nullopt: boxes cannot move models yet).
-    void FinishRestock(std::optional<bool> isMoved, Shelf& shelf, const char* operation);
+    /// After a model moved (or not) between the held box and a shelf.
+    void FinishRestock(bool isMoved, Shelf& shelf);
     void StoreOnRack(Rack& rack, bool isOfferedBySearch);
     void TakeFromRack(Rack& rack);
 

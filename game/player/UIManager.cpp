@@ -26,12 +26,7 @@
 
 #include "game/frontend/SettingsWindow.h"
 
-// The chat bubbles come with a later part of the game; until their code exists, the call that needs them
-// reports the missing piece once and does nothing.
-#if __has_include("game/customers/ChatBubble.h")
 #include "game/customers/ChatBubble.h"
-#define AISLEWISE_HAS_CHAT_BUBBLE 1
-#endif
 
 using namespace Quillmarsh::Aislewise;
 
@@ -253,9 +248,7 @@ void UIManager::HideBoxInfo() {
     SetObjectActive(boxInfo.Get(), false);
 }
 
-ChatBubble* UIManager::ShowChatBubble([[maybe_unused]] const std::string& chat,
-                                      [[maybe_unused]] engine::Transform& speaker) {
-#ifdef AISLEWISE_HAS_CHAT_BUBBLE
+ChatBubble* UIManager::ShowChatBubble(const std::string& chat, engine::Transform& speaker) {
     engine::ui::Canvas* host = canvas.Get();
     if (!host || chatBubbleTemplate.empty()) {
         ReportMissing(host ? "the chat bubble template" : "a canvas for chat bubbles");
@@ -273,10 +266,6 @@ ChatBubble* UIManager::ShowChatBubble([[maybe_unused]] const std::string& chat,
     }
     bubble->Show(chat, speaker);
     return bubble;
-#else
-    ReportMissing("chat bubbles (the game has none yet)");
-    return nullptr;
-#endif
 }
 
 void UIManager::Update() {

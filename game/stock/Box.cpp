@@ -4,6 +4,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/nav/NavMeshIgnore.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,8 +22,9 @@
 #include "game/frontend/AudioManager.h"
 #include "game/furniture/Rack.h"
 #include "game/furniture/ShelvingUnit.h"
-#include "game/furniture/StoreLinks.h"
+#include "game/player/Hud.h"
 #include "game/player/PlayerController.h"
+#include "game/player/UIManager.h"
 #include "game/stock/Shelf.h"
 
 #include <algorithm>
@@ -46,7 +48,7 @@ constexpr float kSameSizeSquared = 1e-10f;
 
 /// One lid's hinge: the local axis it turns about and the sign of its opening turn.
 struct Hinge {
-    engine::Ref<engine::GameObject> Box::* lid;
+    engine::Ref<engine::GameObject> Box::*lid;
     engine::Vector3 axis;
     float openSign;
 };
@@ -194,13 +196,13 @@ void Box::HandleOnSave() {
 // ---- Focus, pick-up and throw ----
 
 void Box::OnFocused() {
-    StoreLinks::ShowHint(PickUpHint);
+    Hud::ShowHint(PickUpHint);
 }
 
 void Box::OnDefocused() {
     if (UIManager* display = UIManager::Instance())
         display->HideBoxInfo();
-    StoreLinks::HideHint();
+    Hud::HideHint();
 }
 
 void Box::Interact(PlayerController& holder) {
@@ -219,12 +221,12 @@ void Box::Interact(PlayerController& holder) {
     SetChildrenLayer(HeldObjectLayer());
 
     engine::Ref<Box> self(this);
-    StoreLinks::ToggleAction(ActionType::Throw, true, [self] {
+    Hud::ToggleAction(ActionType::Throw, true, [self] {
         if (self)
             self->Throw();
     });
     const bool wasOpen = isOpen;
-    StoreLinks::ToggleAction(wasOpen ? ActionType::Close : ActionType::Open, true, [self, wasOpen] {
+    Hud::ToggleAction(wasOpen ? ActionType::Close : ActionType::Open, true, [self, wasOpen] {
         if (self)
             self->RunLidSequence(!wasOpen);
     });
@@ -242,7 +244,7 @@ void Box::Interact(PlayerController& holder) {
     PlaySound(AudioID::Pick);
     holder.StateManager().PushState(PlayerState::Holding);
     UpdateLayerHold();
-    StoreLinks::HideHint();
+    Hud::HideHint();
 }
 
 engine::Routine Box::DisablePhysicsDelayed() {
@@ -261,7 +263,7 @@ void Box::Throw() {
     const GameConfig* config = GameConfig::Instance();
     const uint32_t mask = ~(config ? config->PlayerLayer() : 0u);
     if (engine::Physics::CheckBox(transform.Position(), halfExtents, transform.Rotation(), mask)) {
-        StoreLinks::Log("Can't throw object here!", Message::LogType::Error);
+        Hud::Log("Can't throw object here!", Message::LogType::Error);
         return;
     }
     if (disablePhysicsRoutine.IsRunning())
@@ -280,9 +282,9 @@ void Box::Throw() {
     PlaySound(AudioID::Throw);
     SetChildrenLayer(NamedLayer("Default"));
 
-    for (ActionType type : {ActionType::Throw, ActionType::Open, ActionType::Close, ActionType::Place,
-                            ActionType::Take})
-        StoreLinks::ToggleAction(type, false);
+    for (ActionType type :
+         {ActionType::Throw, ActionType::Open, ActionType::Close, ActionType::Place, ActionType::Take})
+        Hud::ToggleAction(type, false);
 
     holder->StateManager().PopState();
     player.Reset();
@@ -319,11 +321,11 @@ void Box::RunLidSequence(bool isOpening) {
     isOpen = isOpening;
     engine::Ref<Box> self(this);
     const ActionType offered = isOpening ? ActionType::Close : ActionType::Open;
-    StoreLinks::ToggleAction(offered, true, [self, isOpening] {
+    Hud::ToggleAction(offered, true, [self, isOpening] {
         if (self)
             self->RunLidSequence(!isOpening);
     });
-    StoreLinks::ToggleAction(isOpening ? ActionType::Open : ActionType::Close, false);
+    Hud::ToggleAction(isOpening ? ActionType::Open : ActionType::Close, false);
     // Closing runs the pairs in the opposite order, so it exactly undoes opening.
     const Hinge& first = isOpening ? kFront : kLeft;
     const Hinge& second = isOpening ? kBack : kRight;
@@ -425,23 +427,23 @@ bool Box::Place(Shelf& shelf) {
     if (!model) {
         // Nothing left to place (the models went elsewhere since the control was offered).
         product.reset();
-        StoreLinks::ToggleAction(ActionType::Place, false);
+        Hud::ToggleAction(ActionType::Place, false);
         return false;
     }
     if (shelf.AssignedProduct() && !IsSameProduct(shelf.AssignedProduct(), product)) {
-        StoreLinks::Log("This shelf is assigned to a different product.", Message::LogType::Info);
+        Hud::Log("This shelf is assigned to a different product.", Message::LogType::Info);
         return false;
     }
     const ShelvingUnit* unit = shelf.ShelvingUnit.Get();
     if (!unit || unit->Section() != product->Section()) {
-        StoreLinks::Log("Product doesn't belong in this section.", Message::LogType::Info);
+        Hud::Log("Product doesn't belong in this section.", Message::LogType::Info);
         return false;
     }
     const bool isInitializedHere = !shelf.Product();
     if (isInitializedHere)
         shelf.Initialize(product);
     else if (!IsSameProduct(shelf.Product(), product)) {
-        StoreLinks::Log("Shelf contains a different product.", Message::LogType::Info);
+        Hud::Log("Shelf contains a different product.", Message::LogType::Info);
         return false;
     }
     const bool wasShelfEmpty = shelf.Quantity() == 0;
@@ -458,12 +460,12 @@ bool Box::Place(Shelf& shelf) {
     productModels.pop_back();
     if (productModels.empty()) {
         product.reset();
-        StoreLinks::ToggleAction(ActionType::Place, false);
+        Hud::ToggleAction(ActionType::Place, false);
     }
     if (wasShelfEmpty) {
         engine::Ref<Box> self(this);
         engine::Ref<Shelf> target(&shelf);
-        StoreLinks::ToggleAction(ActionType::Take, true, [self, target] {
+        Hud::ToggleAction(ActionType::Take, true, [self, target] {
             if (self && target)
                 self->Take(*target);
         });
@@ -475,29 +477,29 @@ bool Box::Place(Shelf& shelf) {
 bool Box::Take(Shelf& shelf) {
     if (!shelf.Product() || shelf.Quantity() == 0) {
         // Emptied by someone else (a customer) since the control was offered.
-        StoreLinks::ToggleAction(ActionType::Take, false);
+        Hud::ToggleAction(ActionType::Take, false);
         return false;
     }
     if (product && Quantity() >= Capacity()) {
-        StoreLinks::Log("Box is full.", Message::LogType::Info);
+        Hud::Log("Box is full.", Message::LogType::Info);
         return false;
     }
     const bool isEmpty = Quantity() == 0;
     if (!isEmpty && !IsSameProduct(shelf.Product(), product)) {
-        StoreLinks::Log("Box contains a different product.", Message::LogType::Info);
+        Hud::Log("Box contains a different product.", Message::LogType::Info);
         return false;
     }
     if (isEmpty) {
         const engine::Vector3 difference = Size() - BoxTemplateSize(*shelf.Product());
         if (!(glm::dot(difference, difference) < kSameSizeSquared)) {
-            StoreLinks::Log("Incompatible box size.", Message::LogType::Info);
+            Hud::Log("Incompatible box size.", Message::LogType::Info);
             return false;
         }
         Initialize(shelf.Product());
         if (Capacity() == 0) {
             // The product does not fit its own box: stay an empty box rather than one of a product it cannot hold.
             Initialize(nullptr);
-            StoreLinks::Log("Box is full.", Message::LogType::Info);
+            Hud::Log("Box is full.", Message::LogType::Info);
             return false;
         }
     }
@@ -506,7 +508,7 @@ bool Box::Take(Shelf& shelf) {
     if (!model) {
         if (isEmpty)
             Initialize(nullptr);
-        StoreLinks::ToggleAction(ActionType::Take, false);
+        Hud::ToggleAction(ActionType::Take, false);
         return false;
     }
     productModels.emplace_back(model);
@@ -517,13 +519,13 @@ bool Box::Take(Shelf& shelf) {
     if (Quantity() == 1) {
         engine::Ref<Box> self(this);
         engine::Ref<Shelf> source(&shelf);
-        StoreLinks::ToggleAction(ActionType::Place, true, [self, source] {
+        Hud::ToggleAction(ActionType::Place, true, [self, source] {
             if (self && source)
                 self->Place(*source);
         });
     }
     if (shelf.Quantity() == 0)
-        StoreLinks::ToggleAction(ActionType::Take, false);
+        Hud::ToggleAction(ActionType::Take, false);
     return true;
 }
 
@@ -535,7 +537,7 @@ bool Box::Store(Rack& rack, bool isPlayer) {
         rack.Initialize(product);
     else if (!IsSameProduct(rack.Product(), product)) {
         if (isPlayer)
-            StoreLinks::Log("Rack contains a different product.", Message::LogType::Info);
+            Hud::Log("Rack contains a different product.", Message::LogType::Info);
         return false;
     }
     engine::Vector3 position{0, 0, 0};
@@ -555,7 +557,7 @@ bool Box::Store(Rack& rack, bool isPlayer) {
     if (isOpen)
         Close();
     for (ActionType type : {ActionType::Throw, ActionType::Open, ActionType::Close, ActionType::Place})
-        StoreLinks::ToggleAction(type, false);
+        Hud::ToggleAction(type, false);
     PlaySound(AudioID::Throw);
     if (PlayerController* holder = player.Get())
         holder->StateManager().PopState();
@@ -570,8 +572,8 @@ void Box::Stock(Shelf& shelfToStock) {
     const bool isInitializedHere = !shelfToStock.Product();
     if (isInitializedHere) {
         if (!shelfToStock.AssignedProduct()) {
-            engine::Log::Warning("{}: cannot stock {}, which is neither labelled nor stocked",
-                                 GetGameObject().Name(), shelfToStock.GetGameObject().Name());
+            engine::Log::Warning("{}: cannot stock {}, which is neither labelled nor stocked", GetGameObject().Name(),
+                                 shelfToStock.GetGameObject().Name());
             return;
         }
         shelfToStock.Initialize(shelfToStock.AssignedProduct());

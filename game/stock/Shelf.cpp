@@ -7,7 +7,9 @@
 #include "engine/ui/WorldText.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameConfig.h"
-#include "game/furniture/StoreLinks.h"
+#include "game/missions/MissionManager.h"
+#include "game/player/Hud.h"
+#include "game/player/UIManager.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -60,7 +62,7 @@ void Shelf::Subscribe() {
 bool Shelf::PlaceProductModel(engine::GameObject* productModel, engine::Vector3& productPosition) {
     productPosition = {0, 0, 0};
     if (Quantity() >= Capacity()) {
-        StoreLinks::Log("Shelf is full!", Message::LogType::Warning, 2.0f);
+        Hud::Log("Shelf is full!", Message::LogType::Warning, 2.0f);
         return false;
     }
     productPosition = productPositions[static_cast<size_t>(Quantity())];
@@ -128,7 +130,8 @@ void Shelf::HandlePriceChanged(int32_t productId) {
     const DataManager* manager = DataManager::Instance();
     const engine::Decimal selling = manager ? manager->GetCustomProductPrice(*product) : product->Price();
     const auto cents = engine::Decimal::Truncate(selling * engine::Decimal(100)).ToInt64();
-    StoreLinks::UpdateMission(Mission::Goal::ChangePrice, static_cast<int>(cents), productId);
+    if (MissionManager* missions = MissionManager::Instance())
+        missions->UpdateMission(Mission::Goal::ChangePrice, static_cast<int>(cents), productId);
 }
 
 void Shelf::RecomputeAndPushArrangeProgress(int32_t productId) const {
@@ -138,5 +141,6 @@ void Shelf::RecomputeAndPushArrangeProgress(int32_t productId) const {
     for (const Shelf* shelf : engine::FindObjectsOfType<Shelf>())
         if (shelf->Product() && shelf->Product()->ProductID() == productId)
             total += shelf->Quantity();
-    StoreLinks::UpdateMission(Mission::Goal::Arrange, total, productId);
+    if (MissionManager* missions = MissionManager::Instance())
+        missions->UpdateMission(Mission::Goal::Arrange, total, productId);
 }

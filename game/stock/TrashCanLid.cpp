@@ -2,11 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Mission.h"
 #include "game/frontend/AudioManager.h"
-#include "game/furniture/StoreLinks.h"
+#include "game/missions/MissionManager.h"
+#include "game/player/Hud.h"
+#include "game/player/UIManager.h"
 #include "game/stock/Box.h"
 
 namespace Quillmarsh::Aislewise {
@@ -50,7 +53,8 @@ void TrashCanLid::OnTriggerEnter(engine::Collider& other) {
         if (engine::GameObject* object = target.Get())
             engine::Destroy(object);
     });
-    StoreLinks::UpdateMission(Mission::Goal::Dispose, 1, 0);
+    if (MissionManager* missions = MissionManager::Instance())
+        missions->UpdateMission(Mission::Goal::Dispose, 1, 0);
 }
 
 } // namespace Quillmarsh::Aislewise

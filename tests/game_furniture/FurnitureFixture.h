@@ -15,6 +15,7 @@
 #include "game/player/InteractMessage.h"
 #include "game/player/Message.h"
 #include "game/stock/PriceCustomizer.h"
+#include "game/store/StoreManager.h"
 #include "tests/game_core/StoreFixture.h"
 #include "tests/game_player/PlayerFixture.h"
 
@@ -35,7 +36,11 @@ struct FurnitureStore {
     explicit FurnitureStore(bool hasOwnSaveFolder = true, ControlMode mode = ControlMode::PC)
         : folder(hasOwnSaveFolder ? std::make_unique<store_fixture::TempSaveFolder>() : nullptr), scene(mode) {
         panel = &PricePanel::Build(scene.hud->GetTransform(), *scene.hud);
-        engine::GameObject::Create("DeliveryPoint")->GetTransform().SetPosition(Delivery);
+        engine::GameObject* delivery = engine::GameObject::Create("DeliveryPoint");
+        delivery->GetTransform().SetPosition(Delivery);
+        storeObject = engine::GameObject::Create("StoreManager");
+        store = storeObject->AddComponent<StoreManager>();
+        store->deliveryPoint = engine::Ref<engine::Transform>(&delivery->GetTransform());
         manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         RegisterAudioManagerTemplate();
         engine::Instantiate(kAudioManagerTemplate);
@@ -75,6 +80,9 @@ struct FurnitureStore {
     std::unique_ptr<store_fixture::TempSaveFolder> folder;
     player_tests::PlayerScene scene;
     PriceCustomizer* panel = nullptr;
+    /// Owns the walkable surface when a test adds one to its object.
+    engine::GameObject* storeObject = nullptr;
+    StoreManager* store = nullptr;
     DataManager* manager = nullptr;
 };
 

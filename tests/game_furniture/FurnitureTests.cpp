@@ -164,8 +164,7 @@ TEST(Furniture, AnOverlappingPieceThatIsSoldOrDestroyedNoLongerBlocks) {
 
 TEST(Furniture, SaleRefundsHalfTheCatalogueAndRebuildsTheWalkableSurfaceWithoutThePiece) {
     FurnitureStore store;
-    engine::GameObject* ground = engine::GameObject::Create("Navigation");
-    auto* surface = ground->AddComponent<engine::NavMeshSurface>();
+    auto* surface = store.storeObject->AddComponent<engine::NavMeshSurface>();
     surface->layerMask = (1u << player_tests::PlayerScene::Layer(store.scene.config->GroundLayer())) |
                          (1u << player_tests::PlayerScene::Layer(store.scene.config->InteractableLayer()));
     auto& fridge = store.Spawn<Fridge>("Fridge", {0, 0, 3});

@@ -3,7 +3,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/WorldText.h"
 #include "game/player/InteractMessage.h"
-#include "game/player/PlayerControllerLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -73,10 +72,10 @@ using T = Message::LogType;
 INSTANTIATE_TEST_SUITE_P(
     Box, Refusals,
     ::testing::Values(
-        RefusalCase{"PlaceOnShelfLabelledForAnother", Operation::Place, kCereal, 6, "Box_Medium", Section::Shelf, 0,
-                    0, kRice, kShelf, "This shelf is assigned to a different product.", T::Info},
-        RefusalCase{"PlaceInTheWrongSection", Operation::Place, kMilk, 6, "Box_Medium", Section::Shelf, 0, 0, 0,
-                    kShelf, "Product doesn't belong in this section.", T::Info},
+        RefusalCase{"PlaceOnShelfLabelledForAnother", Operation::Place, kCereal, 6, "Box_Medium", Section::Shelf, 0, 0,
+                    kRice, kShelf, "This shelf is assigned to a different product.", T::Info},
+        RefusalCase{"PlaceInTheWrongSection", Operation::Place, kMilk, 6, "Box_Medium", Section::Shelf, 0, 0, 0, kShelf,
+                    "Product doesn't belong in this section.", T::Info},
         RefusalCase{"PlaceOnShelfOfAnother", Operation::Place, kCereal, 6, "Box_Medium", Section::Shelf, kRice, 3, 0,
                     kShelf, "Shelf contains a different product.", T::Info},
         RefusalCase{"PlaceOnFullShelf", Operation::Place, kCereal, 6, "Box_Medium", Section::Shelf, kCereal, 25, 0,
@@ -87,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         // before its product.
         RefusalCase{"LabelIsCheckedBeforeSection", Operation::Place, kMilk, 6, "Box_Medium", Section::Shelf, 0, 0,
                     kRice, kShelf, "This shelf is assigned to a different product.", T::Info},
-        RefusalCase{"SectionIsCheckedBeforeContents", Operation::Place, kMilk, 6, "Box_Medium", Section::Shelf,
-                    kRice, 3, 0, kShelf, "Product doesn't belong in this section.", T::Info},
-        RefusalCase{"FullBoxIsCheckedBeforeProduct", Operation::Take, kCereal, 10, "Box_Medium", Section::Shelf,
-                    kRice, 3, 0, kShelf, "Box is full.", T::Info},
+        RefusalCase{"SectionIsCheckedBeforeContents", Operation::Place, kMilk, 6, "Box_Medium", Section::Shelf, kRice,
+                    3, 0, kShelf, "Product doesn't belong in this section.", T::Info},
+        RefusalCase{"FullBoxIsCheckedBeforeProduct", Operation::Take, kCereal, 10, "Box_Medium", Section::Shelf, kRice,
+                    3, 0, kShelf, "Box is full.", T::Info},
         RefusalCase{"TakeIntoFullBox", Operation::Take, kCereal, 10, "Box_Medium", Section::Shelf, kCereal, 3, 0,
                     kShelf, "Box is full.", T::Info},
         RefusalCase{"TakeIntoBoxOfAnother", Operation::Take, kCereal, 6, "Box_Medium", Section::Shelf, kRice, 3, 0,
@@ -98,23 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TakeIntoEmptyBoxOfAnotherSize", Operation::Take, 0, 0, "Box_Small", Section::Shelf, kCereal, 3, 0,
                     kShelf, "Incompatible box size.", T::Info}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The player's controls find the box's operations by their signatures; a signature drifting away would leave
-// the controls inert without a build error.
-TEST(BoxTransfer, ThePlayersLinksReachTheBox) {
-    namespace links = Quillmarsh::Aislewise::PlayerControllerLinks;
-    BoxScene s;
-    Shelf& shelf = s.AddShelf(Section::Shelf, 3.0f);
-    Rack& rack = s.scene.AddRack(5.0f, 0);
-    Box& box = s.SpawnBox("Box_Medium", {2, 0, 2}, s.ProductById(kCereal), 2);
-    s.world().Step(kDt);
-    EXPECT_EQ(links::Place(box, shelf), std::optional<bool>(true));
-    EXPECT_EQ(links::Take(box, shelf), std::optional<bool>(true));
-    EXPECT_EQ(links::Store(box, rack, false), std::optional<bool>(true));
-    Quillmarsh::Aislewise::IInteractable* focusable = &box;
-    focusable->OnFocused();
-    EXPECT_EQ(s.scene.hud->InteractMessage()->Text(), Box::PickUpHint);
-}
 
 TEST(BoxTransfer, PlaceAndTakeMoveOneModelEachWayAndSwapTheControls) {
     BoxScene s;
@@ -243,7 +225,8 @@ class StoreRefusals : public ::testing::TestWithParam<StoreRefusal> {};
 TEST_P(StoreRefusals, KeepTheBoxInHandAndTheRackAsItWas) {
     const StoreRefusal& c = GetParam();
     BoxScene s;
-    engine::GameObject& block = s.scene.Block("Rack", 3.0f, c.rackSize, PlayerScene::Layer(s.scene.config->RackLayer()));
+    engine::GameObject& block =
+        s.scene.Block("Rack", 3.0f, c.rackSize, PlayerScene::Layer(s.scene.config->RackLayer()));
     auto* rack = block.AddComponent<Rack>();
     engine::GameObject::Create("Frame", &block.GetTransform())->AddComponent<engine::Outline>()->SetEnabled(false);
     if (c.rackProduct)
@@ -262,10 +245,10 @@ TEST_P(StoreRefusals, KeepTheBoxInHandAndTheRackAsItWas) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Box, StoreRefusals,
-                         ::testing::Values(StoreRefusal{"RackOfAnother", {2, 1, 1}, kRice,
-                                                        "Rack contains a different product."},
-                                           StoreRefusal{"RackTooSmall", {0.3f, 0.3f, 0.3f}, 0, "Rack is full!"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Box, StoreRefusals,
+    ::testing::Values(StoreRefusal{"RackOfAnother", {2, 1, 1}, kRice, "Rack contains a different product."},
+                      StoreRefusal{"RackTooSmall", {0.3f, 0.3f, 0.3f}, 0, "Rack is full!"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/core/SummaryData.h"
+
+#include <functional>
+
+namespace engine::ui {
+class Button;
+class RectTransform;
+class Text;
+class Toggle;
+} // namespace engine::ui
+
+namespace Quillmarsh::Aislewise {
+
+/// The end-of-day panel: the day's five figures, a skip-the-night toggle and Continue.
+class SummaryScreen : public engine::Component {
+public:
+    // Scene data.
+    engine::Ref<engine::ui::RectTransform> mainPanel;
+    engine::Ref<engine::ui::RectTransform> mainBackground;
+    /// The five figures, one per line.
+    engine::Ref<engine::ui::Text> valuesText;
+    engine::Ref<engine::ui::Toggle> skipToggle;
+    engine::Ref<engine::ui::Button> continueButton;
+
+    /// Shows the finished day; Continue hands `onContinue` the skip toggle's state, then hides the panel.
+    void Show(const SummaryData& data, std::function<void(bool)> onContinue);
+
+protected:
+    void Awake() override;
+};
+
+} // namespace Quillmarsh::Aislewise
