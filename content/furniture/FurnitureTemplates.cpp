@@ -255,14 +255,77 @@ void LowShelvingUnit(engine::GameObject& root) {
     SetCatalogue(unit, {8, "Low Shelf", "Icon/ShelvingUnit_Small", 8000, 5, Section::Shelf});
 }
 
-void StorageRackUnit(engine::GameObject& root) {
-    const engine::Vector3 size{1.3f, 2.2f, 0.7f};
-    const std::vector<float> levels = {0.05f, 0.78f, 1.51f};
-    Body(root, size, Frame(size, levels), "Rack Frame", {0.35f, 0.42f, 0.55f, 1.0f});
-    for (size_t i = 0; i < levels.size(); ++i)
-        Volume(root, "Rack " + std::to_string(i + 1), {0, levels[i], 0}, {1.2f, 0.7f, 0.6f}).AddComponent<::Rack>();
+/// Slots of every storage rack: wide, deep and high enough for one of every delivery box, and a little larger
+/// than whole multiples of the boxes, so the 0.02 gaps of the stacking grid never push a box over the next
+/// level.
+constexpr float rackSlotHeight = 0.67f;
+constexpr float rackSlotDepth = 0.65f;
+constexpr float rackLevelPitch = 0.72f;
+constexpr float rackPost = 0.05f;
+
+/// Makes a volume a rack slot: its board (what the player's outline shows on an empty slot) and the stock label
+/// on the board's front edge, hidden until the slot holds a product.
+::Rack& MakeRackSlot(engine::GameObject& volume, float width) {
+    Shapes::AddRenderer(volume,
+                        engine::Meshes::Combine({Shapes::BoxPart({width, panel, rackSlotDepth + 0.04f},
+                                                                 {0, -panel * 0.5f, 0}, engine::Color::white)}),
+                        "Rack Board", {0.62f, 0.5f, 0.36f, 1.0f});
+    auto* outline = volume.AddComponent<engine::Outline>();
+    outline->color = engine::Color::FromBytes(255, 180, 20);
+    outline->SetEnabled(false);
+
+    const float w = 0.22f, h = 0.08f;
+    engine::GameObject& label = FrontPrint(volume, "Stock Label", {0, -0.05f, rackSlotDepth * 0.5f + 0.03f});
+    Shapes::AddRenderer(
+        label, engine::Meshes::Combine({Shapes::BoxPart({w, h, 0.006f}, {0, 0, 0.004f}, engine::Color::white)}),
+        "Shelf Label", labelPaper);
+    auto& icon = FrontPrint(label, "Product Icon", {-w * 0.5f + 0.04f, 0, -0.001f});
+    icon.GetTransform().SetLocalRotation(engine::QuaternionIdentity);
+    auto* iconRenderer = icon.AddComponent<engine::SpriteRenderer>();
+    iconRenderer->size = {0.065f, 0.065f};
+    auto& amount = FrontPrint(label, "Amount", {0.035f, 0.0f, -0.001f});
+    amount.GetTransform().SetLocalRotation(engine::QuaternionIdentity);
+    auto* amountText = amount.AddComponent<engine::ui::WorldText>();
+    amountText->fontSize = 0.055f;
+    amountText->fontStyle = engine::ui::FontStyle::Bold;
+    amountText->size = {0.13f, 0.07f};
+    amountText->color = labelInk;
+
+    auto* rack = volume.AddComponent<::Rack>();
+    rack->label = &label;
+    rack->iconRenderer = iconRenderer;
+    rack->amountText = amountText;
+    return *rack;
+}
+
+/// An open steel rack: four posts and a cross-braced back, with `levels` slots `slotWidth` wide.
+void StorageRackBody(engine::GameObject& root, float slotWidth, int levels, const Catalogue& entry) {
+    const float w = slotWidth + 2 * rackPost + 0.02f, d = rackSlotDepth + 0.05f;
+    const float h = 0.08f + rackLevelPitch * static_cast<float>(levels - 1) + rackSlotHeight + 0.06f;
+    const engine::Color steel{0.93f, 0.45f, 0.12f, 1.0f};
+    std::vector<engine::MeshPart> parts;
+    for (float x : {-w * 0.5f + rackPost * 0.5f, w * 0.5f - rackPost * 0.5f})
+        for (float z : {-d * 0.5f + rackPost * 0.5f, d * 0.5f - rackPost * 0.5f})
+            parts.push_back(Shapes::BoxPart({rackPost, h, rackPost}, {x, h * 0.5f, z}, steel));
+    const engine::Color brace{0.2f, 0.24f, 0.3f, 1.0f};
+    parts.push_back(Shapes::BoxPart({w, 0.04f, 0.02f}, {0, h - 0.02f, -d * 0.5f + 0.01f}, brace));
+    parts.push_back(Shapes::BoxPart({w, 0.04f, 0.02f}, {0, h - 0.02f, d * 0.5f - 0.01f}, brace));
+    for (int i = 0; i < levels; ++i)
+        parts.push_back(Shapes::BoxPart(
+            {w - 2 * rackPost, 0.03f, 0.02f},
+            {0, 0.08f + rackLevelPitch * static_cast<float>(i) + rackSlotHeight * 0.5f, -d * 0.5f + 0.01f}, brace));
+    Body(root, {w, h, d}, parts, "Rack Frame", engine::Color::white);
+    for (int i = 0; i < levels; ++i)
+        MakeRackSlot(Volume(root, "Rack " + std::to_string(i + 1),
+                            {0, 0.08f + rackLevelPitch * static_cast<float>(i), 0},
+                            {slotWidth, rackSlotHeight, rackSlotDepth}),
+                     slotWidth);
     auto& rack = *root.AddComponent<::StorageRack>();
-    SetCatalogue(rack, {5, "Storage Rack", "Icon/StorageRack", 20000, 15, Section::Rack});
+    SetCatalogue(rack, entry);
+}
+
+void StorageRackUnit(engine::GameObject& root) {
+    StorageRackBody(root, 1.27f, 3, {5, "Storage Rack", "Icon/StorageRack", 20000, 15, Section::Rack});
 }
 
 } // namespace

@@ -40,7 +40,10 @@ int32_t Furniture::RefundOf(engine::Decimal price) {
     return static_cast<int32_t>(std::nearbyint(half));
 }
 
-Furniture::Direction Furniture::FacingOf(float y) {
+Furniture::Direction Furniture::FacingOf(float yawDegrees) {
+    // A yaw read back from a rotation carries float noise (45 comes back as 45.0000038): compare the angle the
+    // piece was given, to a thousandth of a degree, so the boundaries stay North as intended.
+    const float y = static_cast<float>(std::round(static_cast<double>(yawDegrees) * 1e3) / 1e3);
     if (y < 45.0f || y > 315.0f)
         return Direction::North;
     if (y > 45.0f && y < 135.0f)

@@ -67,7 +67,8 @@ public:
     /// Colliders overlapping the piece in move mode.
     size_t OverlapCount() const { return others.size(); }
 
-    /// The quarter a world yaw (degrees, 0 to 360) faces; the boundaries 45, 135, 225 and 315 count as North.
+    /// The quarter a world yaw (degrees, 0 to 360) faces; the boundaries 45, 135, 225 and 315 count as North,
+    /// also when the yaw carries the float noise of a rotation read back (within a thousandth of a degree).
     static Direction FacingOf(float yawDegrees);
     /// Whole currency units a sale refunds: half the price in single precision, ties to even (150 gives 75,
     /// 25 gives 12, 75 gives 38).

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "game/core/Product.h"
+#include "game/stock/IEmployeeTarget.h"
 
 #include <memory>
 #include <vector>
@@ -13,22 +14,37 @@ class StorageRack;
 
 namespace engine {
 class BoxCollider;
+class GameObject;
+class SpriteRenderer;
+namespace ui {
+class WorldText;
 }
+} // namespace engine
 
-/// One slot of a storage rack: stacks boxes of one product, last stored on top.
-class Rack : public engine::Component {
+/// One slot of a storage rack: stacks boxes of one product, last stored on top, and shows the product's icon
+/// and item count on its label while it holds one. The first box stored fixes the product; taking the last
+/// one frees the slot for another.
+class Rack : public engine::Component, public Quillmarsh::Aislewise::IEmployeeTarget {
 public:
+    // Set in the template.
     /// Height of the lowest layer of boxes above the slot's origin.
     float stackOffset = 0.01f;
+    /// Shown only while the slot holds a product.
+    engine::Ref<engine::GameObject> label;
+    engine::Ref<engine::SpriteRenderer> iconRenderer;
+    /// The items (not boxes) on the slot.
+    engine::Ref<engine::ui::WorldText> amountText;
 
-    const std::shared_ptr<const Quillmarsh::Aislewise::Product>& Product() const { return product; }
-    int BoxQuantity() const { return static_cast<int>(boxes.size()); }
+    /// None until a box fixes it, and none again once the last box is taken.
+    const std::shared_ptr<const Quillmarsh::Aislewise::Product>& Product() const;
+    int BoxQuantity() const;
     /// Items in all stored boxes.
     int ProductQuantity() const;
     bool IsFull() const { return BoxQuantity() >= boxCapacity; }
+    /// The most boxes of the current product the slot takes; 0 before the first Initialize.
     int BoxCapacity() const { return boxCapacity; }
-    bool IsTargeted() const { return isTargeted; }
-    void SetIsTargeted(bool value) { isTargeted = value; }
+    bool IsTargeted() const override { return isTargeted; }
+    void SetIsTargeted(bool value) override { isTargeted = value; }
     /// The nearest storage rack above the slot.
     StorageRack* GetStorageRack() const;
 
@@ -43,19 +59,34 @@ public:
     /// box under it.
     void RestoreBoxes(std::shared_ptr<const Quillmarsh::Aislewise::Product> newProduct,
                       const std::vector<int>& quantities);
-    /// Hands the top box to the player, who then holds it.
+    /// Hands the top box to the player, who picks it up as if they had used it; nothing on an empty slot.
     void RetrieveBox(PlayerController& player);
+    /// Takes the top box off the slot and gives it to nobody; null on an empty slot.
+    Box* RetrieveBox();
+    /// Whether the player's rack ray can find the slot.
+    void ToggleInteraction(bool enabled);
+
+    /// Where box `index` (0 at the bottom) of size `boxSize` stands in the slot's frame: rows along x, then
+    /// along z, then layers upward, 0.02 apart and centred on the slot's origin.
+    engine::Vector3 StackPosition(int index, engine::Vector3 boxSize) const;
 
 protected:
     void Awake() override;
 
 private:
     engine::BoxCollider* Collider() const;
+    /// The slot's storage volume in world units (its collider's size times the slot's scale).
+    engine::Vector3 Room() const;
+    Box* PopTop();
+    /// Forgets boxes destroyed behind the slot's back (a cleaner, a broken save) and closes the gaps they left,
+    /// so counts, saves and the next position see only the boxes that are there.
+    void DropDeadBoxes() const;
+    void UpdateLabel() const;
 
     mutable engine::Ref<engine::BoxCollider> boxCollider;
     mutable engine::Ref<StorageRack> storageRack;
-    std::vector<engine::Ref<Box>> boxes;
-    std::shared_ptr<const Quillmarsh::Aislewise::Product> product;
+    mutable std::vector<engine::Ref<Box>> boxes;
+    mutable std::shared_ptr<const Quillmarsh::Aislewise::Product> product;
     float stackHeight = 0.0f;
     int boxCapacity = 0;
     bool isTargeted = false;

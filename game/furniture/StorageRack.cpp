@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/DataManager.h"
+#include "game/furniture/WarehouseManager.h"
+#include "game/player/Hud.h"
 
 using namespace Quillmarsh::Aislewise;
 
@@ -13,8 +15,49 @@ void StorageRack::Awake() {
         racks.emplace_back(rack);
 }
 
+void StorageRack::Start() {
+    Furniture::Start();
+    if (WarehouseManager* warehouse = WarehouseManager::Instance())
+        warehouse->ValidateStorageRack(*this);
+}
+
 engine::Vector3 StorageRack::Front() const {
     return GetTransform().TransformPoint({0.0f, 0.0f, 1.0f});
+}
+
+void StorageRack::SetMovingState(bool moving) {
+    Furniture::SetMovingState(moving);
+    WarehouseManager* warehouse = WarehouseManager::Instance();
+    if (!warehouse) {
+        engine::Log::Error("StorageRack: WarehouseManager.Instance is NULL");
+        return;
+    }
+    for (const auto& rack : racks) {
+        if (!rack)
+            engine::Log::Error("StorageRack: One of the Racks is NULL");
+        else
+            rack->ToggleInteraction(!moving);
+    }
+    if (moving)
+        warehouse->UnregisterStorageRack(*this);
+}
+
+void StorageRack::SellFurniture() {
+    for (const auto& rack : racks) {
+        if (rack && rack->Product()) {
+            Hud::Log("Shelves still have products!", Message::LogType::Error, 2.0f);
+            return;
+        }
+    }
+    if (WarehouseManager* warehouse = WarehouseManager::Instance())
+        warehouse->UnregisterStorageRack(*this);
+    Furniture::SellFurniture();
+}
+
+void StorageRack::Place() {
+    Furniture::Place();
+    if (WarehouseManager* warehouse = WarehouseManager::Instance())
+        warehouse->ValidateStorageRack(*this);
 }
 
 void StorageRack::RestoreBoxesOnRacks(const std::vector<RackData>& savedRacks) {

@@ -6,7 +6,8 @@
 
 #include <vector>
 
-/// Furniture of rack slots that keep full boxes off the warehouse floor.
+/// Furniture of rack slots that keep full boxes off the warehouse floor. Placed inside the warehouse it is
+/// counted by the warehouse index; it refuses to be sold while any slot holds a product.
 class StorageRack : public Quillmarsh::Aislewise::Furniture {
 public:
     /// The slots in hierarchy order (inactive ones included): the order of the rack records in a save.
@@ -20,6 +21,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    /// The slots cannot be aimed at while the rack is moved, and it leaves the warehouse index meanwhile.
+    void SetMovingState(bool isMoving) override;
+    /// Refused with "Shelves still have products!" while a slot holds a product.
+    void SellFurniture() override;
+    /// Checked against the warehouse afterwards, also when the place was refused.
+    void Place() override;
 
 private:
     std::vector<engine::Ref<Rack>> racks;

@@ -23,21 +23,29 @@ public:
     /// The scene's mission chain; null where there is none.
     static MissionManager* Instance();
 
-    /// The mission the saved game names; null when none is current or the id names no mission.
+    /// The mission the saved game names; null when none is current or the id names no mission (warned).
     std::shared_ptr<const Mission> GetCurrentMission() const;
-    /// A progress report; `itemId` is 0 for goals without a target.
+    /// A progress report; `itemId` is 0 for goals without a target. Reports for another goal, or while the
+    /// current mission is complete, change nothing and raise nothing.
     void UpdateMission(Mission::Goal goalType, int32_t amount, int32_t itemId);
-    /// Collects the reward of the current, complete mission and makes the next one current.
+    /// Pays the reward of the current mission and makes the next higher id current (none after the last).
+    /// Does nothing unless the current mission is complete, so a second collection pays nothing.
     void AdvanceMission();
     /// Models of the product on all active shelves.
     int32_t GetArrangedTotal(int32_t productId) const;
+
+    /// Every mission by id.
+    const std::map<int32_t, std::shared_ptr<const Mission>>& Missions() const { return missionDict; }
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void LoadMissions();
+
     std::map<int32_t, std::shared_ptr<const Mission>> missionDict;
+    /// Product id to its arranged total when an Arrange mission for it became current; only in memory.
     std::map<int32_t, int32_t> _arrangeBaselineByProduct;
 
     static inline engine::Ref<MissionManager> instance;

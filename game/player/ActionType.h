@@ -16,7 +16,7 @@ enum class ActionType : int32_t {
     OpenDoor = 8,
     CloseDoor = 9,
     PlaceFurniture = 10,
-    /// Offered by no component yet; the display still carries a control for it.
+    /// Opens the label panel for the aimed shelf.
     Label = 11,
     SellFurniture = 12,
 };

@@ -23,6 +23,7 @@
 #include "game/furniture/ShelvingUnit.h"
 #include "game/player/UIManager.h"
 #include "game/stock/Box.h"
+#include "game/stock/LabelCustomizer.h"
 #include "game/stock/PriceCustomizer.h"
 #include "game/stock/Shelf.h"
 
@@ -266,6 +267,7 @@ void PlayerController::SyncOffersWithState() {
     // a state it was never meant for (a second box taken while one is held, a price panel over a held box).
     if (lastShelf.Raw() || lastRack.Raw() || OutlineShelf || !OutlineHoldBoxes.empty()) {
         ToggleAction(ActionType::Price, false);
+        ToggleAction(ActionType::Label, false);
         ToggleAction(ActionType::Place, false);
         ToggleAction(ActionType::Take, false);
     }
@@ -418,6 +420,14 @@ void PlayerController::DetectShelfToCustomize() {
             return;
         SetOutline(OutlineShelf, false);
         OutlineShelf = shelf->GetComponentInChildren<engine::Outline>();
+        // Any shelf, stocked or not, can be reserved for a product from the warehouse.
+        if (UIManager* display = UIManager::Instance(); display && display->LabelCustomizer()) {
+            engine::Ref<Shelf> target(shelf);
+            ToggleAction(ActionType::Label, true, OfferedNow([this, target] {
+                             if (Shelf* s = target.Get())
+                                 OpenLabelPanel(*s);
+                         }));
+        }
         if (shelf->Product() && OutlineShelf) {
             SetOutline(OutlineShelf, true);
             SetFocusedOutline(false);
@@ -435,8 +445,51 @@ void PlayerController::DetectShelfToCustomize() {
     } else if (lastShelf) {
         SetOutline(OutlineShelf, false);
         ToggleAction(ActionType::Price, false);
+        ToggleAction(ActionType::Label, false);
         lastShelf.Reset();
     }
+}
+
+void PlayerController::EnterShelfPanel(Shelf& shelf) {
+    ToggleAction(ActionType::Price, false);
+    ToggleAction(ActionType::Label, false);
+    // A rack seen at the same time is decided afresh once the panel closes.
+    ToggleAction(ActionType::Take, false);
+    ToggleAction(ActionType::Place, false);
+    SetOutline(OutlineHoldRack, false);
+    OutlineHoldRack.Reset();
+    lastRack.Reset();
+    stateManager->PushState(PlayerState::Busy);
+    // The Busy round trip is the panel's, not a new state for the searches: they must not forget the shelf.
+    offersChangeCount = stateManager->ChangeCount();
+    if (ShelvingUnit* unit = shelf.ShelvingUnit.Get())
+        if (auto* focusable = dynamic_cast<IInteractable*>(unit))
+            focusable->OnDefocused();
+    SetOutline(OutlineShelf, false);
+}
+
+void PlayerController::LeaveShelfPanel() {
+    stateManager->PopState();
+    offersChangeCount = stateManager->ChangeCount();
+}
+
+void PlayerController::OpenLabelPanel(Shelf& shelf) {
+    UIManager* display = UIManager::Instance();
+    LabelCustomizer* panel = display ? display->LabelCustomizer() : nullptr;
+    if (!panel) {
+        engine::Log::Warning("The label panel is missing from the scene; shelves cannot be labelled");
+        return;
+    }
+    EnterShelfPanel(shelf);
+    engine::Ref<PlayerController> self(this);
+    // One listener per opening: the panel keeps its listeners, so an opener that only added would pop once
+    // more on every later close.
+    panel->OnClose.RemoveAllListeners();
+    panel->OnClose.AddListener([self] {
+        if (self)
+            self->LeaveShelfPanel();
+    });
+    panel->Open(shelf);
 }
 
 void PlayerController::OpenPricePanel(Shelf& shelf) {
@@ -447,24 +500,18 @@ void PlayerController::OpenPricePanel(Shelf& shelf) {
         engine::Log::Warning("The price panel is missing from the scene; prices cannot be set");
         return;
     }
-    ToggleAction(ActionType::Price, false);
-    stateManager->PushState(PlayerState::Busy);
+    EnterShelfPanel(shelf);
     engine::Ref<PlayerController> self(this);
     // The panel's close event belongs to whoever opened it last.
     panel->OnClose.RemoveAllListeners();
     panel->OnClose.AddListener([self] {
         if (self)
-            self->StateManager().PopState();
+            self->LeaveShelfPanel();
     });
     panel->Open(shelf.Product());
-    if (ShelvingUnit* unit = shelf.ShelvingUnit.Get()) {
-        // A shelf emptied meanwhile closes the panel at once: its unit's doors stay as they are.
-        if (shelf.Product() && !unit->IsOpen())
-            unit->Open(true, true);
-        if (auto* focusable = dynamic_cast<IInteractable*>(unit))
-            focusable->OnDefocused();
-    }
-    SetOutline(OutlineShelf, false);
+    // A shelf emptied meanwhile closes the panel at once: its unit's doors stay as they are.
+    if (ShelvingUnit* unit = shelf.ShelvingUnit.Get(); unit && shelf.Product() && !unit->IsOpen())
+        unit->Open(true, true);
 }
 
 Box* PlayerController::HeldBox() const {
@@ -556,6 +603,10 @@ void PlayerController::DetectRack() {
         ToggleAction(ActionType::Take, false);
         lastRack.Reset();
         OutlineHoldRack.Reset();
+        // The view may have gone from the rack straight to a shelf, whose restock controls were just withdrawn
+        // with the rack's: forgetting the shelf makes the restock search offer them again on the next frame.
+        if (stateManager->CurrentState() == PlayerState::Holding)
+            lastShelf.Reset();
     }
 }
 

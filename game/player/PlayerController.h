@@ -132,6 +132,11 @@ private:
     void Work();
 
     void OpenPricePanel(Shelf& shelf);
+    void OpenLabelPanel(Shelf& shelf);
+    /// Holds the player still (Busy) while a panel opened on `shelf` is up; its close must call
+    /// LeaveShelfPanel. The shelf stays remembered, so its controls return only once the view has left it.
+    void EnterShelfPanel(Shelf& shelf);
+    void LeaveShelfPanel();
     /// After a model moved (or not) between the held box and a shelf.
     void FinishRestock(bool isMoved, Shelf& shelf);
     void StoreOnRack(Rack& rack, bool isOfferedBySearch);
