@@ -450,7 +450,7 @@ void PlayerController::DetectShelfToCustomize() {
     }
 }
 
-void PlayerController::EnterShelfPanel(Shelf& shelf) {
+void PlayerController::EnterShelfPanel(Shelf& shelf, engine::ui::UiEvent<>& onClose) {
     ToggleAction(ActionType::Price, false);
     ToggleAction(ActionType::Label, false);
     // A rack seen at the same time is decided afresh once the panel closes.
@@ -466,6 +466,14 @@ void PlayerController::EnterShelfPanel(Shelf& shelf) {
         if (auto* focusable = dynamic_cast<IInteractable*>(unit))
             focusable->OnDefocused();
     SetOutline(OutlineShelf, false);
+    // The close event belongs to whoever opened the panel last, with one listener: panels keep theirs, so an
+    // opener that only added would pop once more on every later close.
+    engine::Ref<PlayerController> self(this);
+    onClose.RemoveAllListeners();
+    onClose.AddListener([self] {
+        if (self)
+            self->LeaveShelfPanel();
+    });
 }
 
 void PlayerController::LeaveShelfPanel() {
@@ -480,15 +488,7 @@ void PlayerController::OpenLabelPanel(Shelf& shelf) {
         engine::Log::Warning("The label panel is missing from the scene; shelves cannot be labelled");
         return;
     }
-    EnterShelfPanel(shelf);
-    engine::Ref<PlayerController> self(this);
-    // One listener per opening: the panel keeps its listeners, so an opener that only added would pop once
-    // more on every later close.
-    panel->OnClose.RemoveAllListeners();
-    panel->OnClose.AddListener([self] {
-        if (self)
-            self->LeaveShelfPanel();
-    });
+    EnterShelfPanel(shelf, panel->OnClose);
     panel->Open(shelf);
 }
 
@@ -500,14 +500,7 @@ void PlayerController::OpenPricePanel(Shelf& shelf) {
         engine::Log::Warning("The price panel is missing from the scene; prices cannot be set");
         return;
     }
-    EnterShelfPanel(shelf);
-    engine::Ref<PlayerController> self(this);
-    // The panel's close event belongs to whoever opened it last.
-    panel->OnClose.RemoveAllListeners();
-    panel->OnClose.AddListener([self] {
-        if (self)
-            self->LeaveShelfPanel();
-    });
+    EnterShelfPanel(shelf, panel->OnClose);
     panel->Open(shelf.Product());
     // A shelf emptied meanwhile closes the panel at once: its unit's doors stay as they are.
     if (ShelvingUnit* unit = shelf.ShelvingUnit.Get(); unit && shelf.Product() && !unit->IsOpen())

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiEvent.h"
 #include "game/player/ActionType.h"
 #include "game/player/IInteractable.h"
 #include "game/player/PlayerStateManager.h"
@@ -133,9 +134,9 @@ private:
 
     void OpenPricePanel(Shelf& shelf);
     void OpenLabelPanel(Shelf& shelf);
-    /// Holds the player still (Busy) while a panel opened on `shelf` is up; its close must call
-    /// LeaveShelfPanel. The shelf stays remembered, so its controls return only once the view has left it.
-    void EnterShelfPanel(Shelf& shelf);
+    /// Holds the player still (Busy) while a panel opened on `shelf` is up, until the panel's `onClose`. The shelf
+    /// stays remembered, so its controls return only once the view has left it.
+    void EnterShelfPanel(Shelf& shelf, engine::ui::UiEvent<>& onClose);
     void LeaveShelfPanel();
     /// After a model moved (or not) between the held box and a shelf.
     void FinishRestock(bool isMoved, Shelf& shelf);

@@ -35,6 +35,18 @@ TEST(Furniture, FacingTableClassifiesBoundariesAsNorth) {
         EXPECT_EQ(Furniture::FacingOf(c.yaw), c.facing) << c.yaw;
 }
 
+// A piece given a boundary yaw reads it back with float noise (45 as 45.0000038); it still faces North.
+TEST(Furniture, PiecesSpawnedAtABoundaryYawFaceNorth) {
+    FurnitureStore store;
+    for (float yaw : {45.0f, 135.0f, 225.0f, 315.0f}) {
+        auto& unit = store.Spawn("ShelvingUnit_Small", {6, 0, 0}, yaw);
+        EXPECT_EQ(unit.CurrentDirection(), Direction::North) << yaw << " read back as " << Yaw(unit);
+        engine::Destroy(&unit.GetGameObject());
+    }
+    EXPECT_EQ(Furniture::FacingOf(45.0000038f), Direction::North);
+    EXPECT_EQ(Furniture::FacingOf(45.01f), Direction::East);
+}
+
 TEST(Furniture, RefundIsHalfThePriceInWholeUnitsTiesToEven) {
     struct Case {
         int priceInCents;

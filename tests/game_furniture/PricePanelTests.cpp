@@ -142,6 +142,13 @@ TEST(PricePanel, PlayersPriceControlOpensItAndTheCloseFreesThePlayer) {
 
     store.panel->confirmButton->Press();
     EXPECT_EQ(store.State(), PlayerState::Free);
+    // The control comes back only once the view has left the shelf and returned to it.
+    store.scene.world.RunFrames(3, kDt);
+    EXPECT_FALSE(store.IsShown(ActionType::Price));
+    store.scene.TurnAround();
+    store.scene.player->GetTransform().SetRotation(engine::QuaternionIdentity);
+    store.scene.world.RunFrames(2, kDt);
+    EXPECT_TRUE(store.IsShown(ActionType::Price));
 }
 
 // A Price offered for a stocked shelf and pressed after someone emptied it opens nothing and leaves the player

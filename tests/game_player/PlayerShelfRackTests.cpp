@@ -77,13 +77,11 @@ TEST(PlayerShelfRack, RackTakeActsOnlyInTheStateItWasOfferedFor) {
     Rack& rack = scene.AddRack(3.0f, 2);
     scene.world.Step(kDt);
     ASSERT_TRUE(scene.IsShown(ActionType::Take));
-    scene.world.Log().Clear();
 
     // Something else puts a box in hand before the next search: the control is still up, but must not act.
     scene.player->StateManager().PushState(PlayerState::Holding);
     scene.Click(ActionType::Take);
     EXPECT_EQ(rack.BoxQuantity(), 2);
-    EXPECT_FALSE(scene.world.Log().Contains("cannot take boxes"));
     scene.world.Step(kDt);
     EXPECT_FALSE(scene.IsShown(ActionType::Take));
 
@@ -91,9 +89,15 @@ TEST(PlayerShelfRack, RackTakeActsOnlyInTheStateItWasOfferedFor) {
     scene.player->StateManager().PopState();
     scene.world.Step(kDt);
     ASSERT_TRUE(scene.IsShown(ActionType::Take));
+    Box* top = engine::FindObjectsOfType<Box>().back();
     scene.Click(ActionType::Take);
-    // The offered take reaches the rack: it hands a box over, or says that racks cannot yet.
-    EXPECT_TRUE(rack.BoxQuantity() == 1 || scene.world.Log().Contains("cannot take boxes"));
+    // The offered take hands the top box over: it is picked up into the player's hands.
+    EXPECT_EQ(rack.BoxQuantity(), 1);
+    EXPECT_EQ(scene.player->StateManager().CurrentState(), PlayerState::Holding);
+    EXPECT_EQ(scene.player->LastInteractable(), top);
+    EXPECT_FALSE(top->IsStored());
+    EXPECT_EQ(top->GetTransform().Parent(), scene.player->HoldPoint());
+    EXPECT_TRUE(scene.IsShown(ActionType::Place)) << "to put it back";
 }
 
 TEST(PlayerShelfRack, PriceIsOfferedForStockedShelvesAndNeverCarriedIntoHolding) {
