@@ -34,9 +34,6 @@ public:
     /// Models of the product on all active shelves.
     int32_t GetArrangedTotal(int32_t productId) const;
 
-    /// Every mission by id.
-    const std::map<int32_t, std::shared_ptr<const Mission>>& Missions() const { return missionDict; }
-
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -44,7 +44,6 @@ public:
     /// The progress line of a mission: "Apple(3/10)", "$40.00 / $100.00", "Throw the box in the trash" ...
     static std::string FormatDetail(const Mission& mission, const MissionData& data);
 
-    bool IsMobileControl() const { return isMobileControl; }
     /// A completed mission is waiting to be collected.
     bool IsCollecting() const { return completeRoutine.IsRunning(); }
 
