@@ -36,6 +36,20 @@ template <class Row> Row* RowOf(engine::GameObject* created, const std::string& 
     return row;
 }
 
+/// A copy of the row template under `parent`; null (reported) when it cannot be made.
+engine::GameObject* CreateRow(const std::string& templateName, engine::Transform* parent) {
+    if (!parent) {
+        engine::Log::Error("Order program: no parent for the rows of '{}'; they are left out", templateName);
+        return nullptr;
+    }
+    return engine::Instantiate(templateName, parent);
+}
+
+void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+    if (engine::ui::Text* target = label.Get())
+        target->text = text;
+}
+
 void PlayClick() {
     if (AudioManager* audio = AudioManager::Instance())
         audio->PlaySFX(AudioID::Click);
@@ -210,19 +224,6 @@ void PCMonitor::UpdateProductListing(const std::shared_ptr<const License>& licen
         return;
     for (const auto& product : license->Products())
         CreateProductListing(product);
-}
-
-engine::GameObject* PCMonitor::CreateRow(const std::string& templateName, engine::Transform* parent) {
-    if (!parent) {
-        engine::Log::Error("Order program: no parent for the rows of '{}'; they are left out", templateName);
-        return nullptr;
-    }
-    return engine::Instantiate(templateName, parent);
-}
-
-void PCMonitor::SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-    if (engine::ui::Text* target = label.Get())
-        target->text = text;
 }
 
 } // namespace Quillmarsh::Aislewise

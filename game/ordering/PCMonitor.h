@@ -77,9 +77,6 @@ protected:
     void Start() override;
 
 private:
-    /// A copy of the row template under `parent`; null (reported) when it cannot be made.
-    engine::GameObject* CreateRow(const std::string& templateName, engine::Transform* parent);
-    void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text);
     void BindButtons();
 
     std::function<void()> closeProgramAction;
