@@ -1,8 +1,10 @@
 // Plays a new game headless (fixed frame time, so the walk is the same every run) from an input script: the
 // player walks from the entrance through the back door to the order computer, turns it on, puts the first two
 // products and the first furniture piece in the cart, checks out, levels up with the debug key, buys the first
-// licence that is for sale, leaves the program, waits for the deliveries and saves from the pause menu. The
-// save must show the money fallen by exactly what was bought, everything delivered and the licence's products.
+// licence that is for sale and leaves the program. Once the deliveries are in, the player moves the new shelf
+// and places it, picks up the cereal box, opens it, fills the shelf from it and saves from the pause menu. The
+// save must show the money fallen by exactly what was bought, the licence's products, and the delivered goods:
+// the spaghetti still boxed and the cereal on the placed shelf.
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -37,7 +39,7 @@ template <class T> std::shared_ptr<const T> Named(const std::string& folder, con
     return nullptr;
 }
 
-TEST(OrderingRun, ANewGameOrdersStockAndAShelfAndBuysALicenceForExactlyTheirPrices) {
+TEST(OrderingRun, ANewGamePaysExactlyForStockAShelfAndALicenceThenStocksTheShelf) {
     const fs::path game = e2e::Executable();
     ASSERT_TRUE(fs::exists(game)) << game;
     const fs::path root = e2e::FreshGameFolders("aislewise_e2e_ordering_");
@@ -45,7 +47,7 @@ TEST(OrderingRun, ANewGameOrdersStockAndAShelfAndBuysALicenceForExactlyTheirPric
     const fs::path log = root / "run.log";
 
     const int code = e2e::RunProgram(
-        {game.string(), "--headless", "--size", "1280x720", "--frames", "2400", "--input-script", script.string()},
+        {game.string(), "--headless", "--size", "1280x720", "--frames", "2720", "--input-script", script.string()},
         log);
     std::ifstream logStream(log);
     const std::string output((std::istreambuf_iterator<char>(logStream)), std::istreambuf_iterator<char>());
@@ -76,15 +78,22 @@ TEST(OrderingRun, ANewGameOrdersStockAndAShelfAndBuysALicenceForExactlyTheirPric
     for (const auto& product : snacks->Products())
         EXPECT_TRUE(data.LicensedProducts.contains(product->ProductID())) << product->Name();
 
-    int cerealBoxes = 0, spaghettiBoxes = 0;
+    int cerealInBoxes = 0, spaghettiBoxes = 0;
     for (const BoxData& box : data.SavedBoxes) {
-        if (box.ProductID == cereal->ProductID() && box.Quantity == cereal->GetBoxQuantity())
-            ++cerealBoxes;
-        if (box.ProductID == spaghetti->ProductID() && box.Quantity == spaghetti->GetBoxQuantity())
-            ++spaghettiBoxes;
+        cerealInBoxes += box.ProductID == cereal->ProductID() ? box.Quantity : 0;
+        spaghettiBoxes += box.ProductID == spaghetti->ProductID() && box.Quantity == spaghetti->GetBoxQuantity();
     }
-    EXPECT_EQ(cerealBoxes, 1);
+    EXPECT_EQ(cerealInBoxes, 0);
     EXPECT_EQ(spaghettiBoxes, 1);
+    int cerealOnPlacedShelves = 0;
+    for (const FurnitureData& piece : data.SavedFurnitures) {
+        if (piece.FurnitureID != shelf.FurnitureID() || piece.WasMoving || !piece.SavedShelves)
+            continue;
+        for (const ShelfData& onShelf : *piece.SavedShelves)
+            if (onShelf.ProductID == cereal->ProductID())
+                cerealOnPlacedShelves += onShelf.Quantity;
+    }
+    EXPECT_EQ(cerealOnPlacedShelves, cereal->GetBoxQuantity());
     fs::remove_all(root);
 }
 
