@@ -11,7 +11,7 @@ namespace Quillmarsh::Aislewise {
 
 void FurnitureListing::Initialize(const Furniture& furniture) {
     if (engine::ui::Text* label = sectionText.Get()) {
-        // Every piece offers a general place; only the special sections are worth a line.
+        // A general piece has no special section to point out.
         if (furniture.Section() == Section::General)
             label->GetGameObject().SetActive(false);
         else

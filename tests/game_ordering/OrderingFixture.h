@@ -34,7 +34,7 @@ using namespace Quillmarsh::Aislewise;
 using engine::Decimal;
 
 /// One room expansion of a test store: its name, price, level and added customers.
-struct ExpansionSpec {
+struct RoomOffer {
     std::string name;
     int32_t unlockPrice = 0;
     int32_t requiredLevel = 0;
@@ -43,7 +43,7 @@ struct ExpansionSpec {
 
 struct OrderingStore {
     struct Options {
-        std::vector<ExpansionSpec> expansions;
+        std::vector<RoomOffer> expansions;
         bool hasCounter = false;
         /// False: the test keeps the save folder across two stores.
         bool hasOwnSaveFolder = true;
@@ -60,13 +60,13 @@ struct OrderingStore {
         engine::GameObject* storeObject = engine::GameObject::Create("StoreManager");
         store = storeObject->AddComponent<StoreManager>();
         store->deliveryPoint = engine::Ref<engine::Transform>(&delivery->GetTransform());
-        for (const ExpansionSpec& spec : options.expansions) {
-            engine::GameObject* room = engine::GameObject::Create("Expansion " + spec.name);
+        for (const RoomOffer& offer : options.expansions) {
+            engine::GameObject* room = engine::GameObject::Create("Expansion " + offer.name);
             auto* expansion = room->AddComponent<Expansion>();
-            expansion->name = spec.name;
-            expansion->unlockPrice = spec.unlockPrice;
-            expansion->requiredLevel = spec.requiredLevel;
-            expansion->additionalCustomers = spec.additionalCustomers;
+            expansion->name = offer.name;
+            expansion->unlockPrice = offer.unlockPrice;
+            expansion->requiredLevel = offer.requiredLevel;
+            expansion->additionalCustomers = offer.additionalCustomers;
             engine::GameObject::Create("Wall", &room->GetTransform());
             engine::GameObject::Create("Floor", &room->GetTransform())->SetActive(false);
             store->expansions.emplace_back(expansion);
