@@ -67,6 +67,14 @@ void DataManager::OnDestroy() {
 
 void DataManager::LoadDatabases() {
     productDB = engine::Resources::LoadAll<Product>("Products");
+    // Without a box a product could be neither delivered nor priced: its order price would count negatively.
+    std::erase_if(productDB, [](const std::shared_ptr<const Product>& product) {
+        if (!product->Box().empty())
+            return false;
+        engine::Log::Error("Products: '{}' (id {}) has no box template; it is left out of the catalogue",
+                           product->Name(), product->ProductID());
+        return true;
+    });
     std::stable_sort(productDB.begin(), productDB.end(),
                      [](const auto& a, const auto& b) { return a->ProductID() < b->ProductID(); });
 
