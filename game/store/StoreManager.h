@@ -61,7 +61,8 @@ public:
     const std::vector<engine::Ref<Expansion>>& Expansions() const { return expansions; }
     /// True while a modal panel (the day's summary, the settings window) is up.
     bool IsUIBlockingActions() const { return isUIBlockingActions; }
-    void SetIsUIBlockingActions(bool value) { isUIBlockingActions = value; }
+    /// Clearing is ignored while the day's summary is up: a settings window closed over it must not unblock it.
+    void SetIsUIBlockingActions(bool value) { isUIBlockingActions = value || isShowingSummary; }
 
     /// Raised by `PurchaseLicense` with the licence bought.
     engine::Event<std::shared_ptr<const License>> OnLicensePurchased;
@@ -148,6 +149,7 @@ private:
     bool isUIBlockingActions = false;
     bool isOpen = false;
     bool isTodayEnded = false;
+    bool isShowingSummary = false;
     int32_t lastTotalDays = 0;
 
     static inline engine::Ref<StoreManager> instance;
