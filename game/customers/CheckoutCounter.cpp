@@ -255,11 +255,14 @@ void CheckoutCounter::ScanItem(CheckoutItem& item) {
         if (AudioManager* audio = AudioManager::Instance())
             audio->PlaySFX(AudioID::Scanner, false);
     if (MissionManager* missions = MissionManager::Instance()) {
-        // Whole cents straight from the decimal price: a float detour would turn 0.29 into 28 cents.
-        const auto cents = static_cast<int32_t>(engine::Decimal::Truncate(price * engine::Decimal(100)).ToInt64());
-        missions->UpdateMission(Mission::Goal::Revenue, cents, 0);
+        missions->UpdateMission(Mission::Goal::Revenue, RevenueCents(price), 0);
         missions->UpdateMission(Mission::Goal::Sell, 1, product->ProductID());
     }
+}
+
+int32_t CheckoutCounter::RevenueCents(engine::Decimal price) {
+    // Straight from the decimal price: a float detour would turn 0.29 into 28 cents.
+    return static_cast<int32_t>(engine::Decimal::Truncate(price * engine::Decimal(100)).ToInt64());
 }
 
 void CheckoutCounter::StartAutoScan() {

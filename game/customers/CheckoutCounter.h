@@ -80,6 +80,8 @@ public:
     engine::Vector3 GetQueuePosition(int32_t queueNumber, engine::Vector3& lookDirection) const;
     /// Lays the customer's products on the counter and ends in `Scanning`; the caller runs it to its end.
     engine::Routine PlaceProducts(engine::Ref<Customer> customer);
+    /// A price in whole cents, fractions of a cent dropped: what a sale counts for the revenue mission.
+    static int32_t RevenueCents(engine::Decimal price);
 
     // Read-only views for the heads-up display and for tests.
     engine::Decimal TotalPrice() const { return totalPrice; }

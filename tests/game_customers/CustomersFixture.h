@@ -10,7 +10,10 @@
 #include "engine/core/Random.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/render/Camera.h"
+#include "engine/base/NumberFormat.h"
+#include "engine/ui/Text.h"
 #include "game/customers/CashRegister.h"
+#include "game/customers/Cashier.h"
 #include "game/customers/ChatBubble.h"
 #include "game/customers/CheckoutCounter.h"
 #include "game/customers/CheckoutItem.h"
@@ -109,6 +112,59 @@ struct CustomerStore {
 
     furniture_tests::FurnitureStore base;
     CheckoutCounter* counter = nullptr;
+};
+
+} // namespace customers_tests
+
+namespace customers_tests {
+
+/// A customer standing at the head of the line with `products`, and the counter ready to serve it.
+struct Checkout {
+    explicit Checkout(std::vector<int32_t> pricesInCents, ControlMode mode = ControlMode::PC) : scene(mode) {
+        engine::Vector3 look;
+        const engine::Vector3 head = scene.counter->GetQueuePosition(0, look);
+        // No free unit and a draw of 0.9: shopping ends at once, and the basket handed over sends it to the line.
+        customer = &scene.Spawn(head + engine::Vector3{-1.0f, 0, 0}, {0.9f});
+        for (size_t i = 0; i < pricesInCents.size(); ++i) {
+            auto product = scene.ShelfProduct(static_cast<int>(i));
+            scene.Price(*product, pricesInCents[i]);
+            customer->Inventory().push_back(product);
+        }
+        scene.RunFor(2.0f); // walked up, turned to the cashier
+    }
+
+    /// The player takes the counter.
+    void WorkTheCounter() {
+        scene.counter->Interact(*scene.base.scene.player);
+        scene.Step(2);
+    }
+
+    /// Lays the basket out with these draws scripted (three per try, then the payment's), and waits for it.
+    void Place(std::vector<float> draws = {}) {
+        if (!draws.empty())
+            engine::Random::Script(std::move(draws));
+        customer->StartRoutine(scene.counter->PlaceProducts(engine::Ref<Customer>(customer)));
+        ASSERT_TRUE(scene.RunUntil([&] { return scene.counter->CurrentState() == CheckoutCounter::State::Scanning; },
+                                   40.0f));
+    }
+
+    void ScanAll() {
+        while (!scene.counter->CheckoutItems().empty())
+            scene.counter->CheckoutItems().front()->Scan();
+        scene.Step();
+    }
+
+    /// The player taps the note or card the customer holds out, once the arm is up.
+    void TakeHandOver() {
+        scene.RunFor(0.5f);
+        HandAttachments& hand = *customer->GetComponent<HandAttachments>();
+        engine::GameObject* held = hand.Cash()->IsActiveSelf() ? hand.Cash() : hand.Card();
+        scene.TapAt(held->GetTransform().Position());
+        scene.RunFor(0.6f); // the register or terminal slides in
+    }
+
+    CustomerStore scene;
+    Customer* customer = nullptr;
 };
 
 } // namespace customers_tests
