@@ -125,6 +125,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The end-of-day tests start the day's end and seat customers without the clock and the spawner.
+    friend struct StoreManagerDayAccess;
+
+private:
     engine::Routine Startup();
     engine::Routine SpawnCustomer();
     void SpawnOneCustomer();
