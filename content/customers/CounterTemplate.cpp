@@ -59,7 +59,7 @@ void BuildBody(engine::GameObject& root) {
             Shapes::BoxPart({BodySize.x + 0.01f, 0.08f, 0.02f}, {0, 0.6f, BodySize.z * 0.5f}, accent),
             // The scanner window and the till beside the screen.
             Shapes::BoxPart({0.22f, 0.02f, 0.22f}, {0.45f, TopHeight + 0.01f, 0.05f}, Color::FromBytes(60, 20, 20)),
-            Shapes::BoxPart({0.34f, 0.12f, 0.3f}, {-0.55f, TopHeight + 0.06f, -0.18f}, Color::FromBytes(40, 44, 52)),
+            Shapes::BoxPart({0.34f, 0.12f, 0.22f}, {-0.55f, TopHeight + 0.06f, -0.24f}, Color::FromBytes(40, 44, 52)),
             Shapes::BoxPart({0.05f, 0.32f, 0.05f}, {0.45f, TopHeight + 0.16f, -0.22f}, body),
         }),
         "Checkout Counter", Color::white);
@@ -154,7 +154,8 @@ void Build(engine::GameObject& root) {
     counter->checkoutPoint = {-0.35f, 0.0f, 0.85f};
     counter->packingPoint = {0.7f, TopHeight + 0.05f, 0.05f};
     counter->moneyPoint = {-0.2f, TopHeight + 0.005f, -0.18f};
-    counter->placementBounds = engine::Bounds({-0.2f, TopHeight + 0.03f, 0.08f}, {0.7f, 0.06f, 0.32f});
+    // The belt: clear of the till, the scanner and the screen's post.
+    counter->placementBounds = engine::Bounds({-0.2f, TopHeight + 0.03f, 0.1f}, {0.9f, 0.06f, 0.34f});
     for (int32_t cents : counter->denominations)
         counter->moneySprites.push_back(MoneySprites::Name(cents));
     BuildScreen(root, *counter);
@@ -162,8 +163,8 @@ void Build(engine::GameObject& root) {
 
     // Behind the counter, over the till, looking down on the belt and the customer at the head of the line.
     engine::GameObject* view = engine::GameObject::Create("CashierCamera", &root.GetTransform());
-    view->GetTransform().SetLocalPosition({-0.1f, 1.75f, -0.95f});
-    view->GetTransform().SetLocalRotation(engine::Euler(38.0f, 0.0f, 0.0f));
+    view->GetTransform().SetLocalPosition({-0.15f, 1.95f, -1.25f});
+    view->GetTransform().SetLocalRotation(engine::Euler(27.0f, 0.0f, 0.0f));
     auto* camera = view->AddComponent<engine::VirtualCamera>();
     camera->priority = 20;
     camera->fieldOfView = 62.0f;

@@ -63,7 +63,7 @@ void PaymentPanels::RegisterTemplates() {
 
 CashRegister& PaymentPanels::BuildCashRegister(engine::Transform& panels) {
     MoneySprites::RegisterAll();
-    RectTransform& panel = BottomPanel(panels, "CashRegister", 0.74f, RegisterHeight);
+    RectTransform& panel = BottomPanel(panels, "CashRegister", 0.26f, RegisterHeight);
     engine::GameObject& go = panel.GetGameObject();
     go.SetActive(false);
     engine::Transform& p = panel.GetTransform();
