@@ -96,7 +96,8 @@ void BuildScreen(engine::GameObject& root, CheckoutCounter& counter) {
     WidgetKit::Fill(*rect, Color::FromBytes(16, 28, 40));
     engine::Transform& s = screen->GetTransform();
     const Color muted = WidgetKit::Muted;
-    counter.computerState = &ScreenLabel(s, "ComputerState", {0, 88}, 300, TextAlignment::Center, "", WidgetKit::Accent);
+    counter.computerState =
+        &ScreenLabel(s, "ComputerState", {0, 88}, 300, TextAlignment::Center, "", WidgetKit::Accent);
     ScreenLabel(s, "TotalCaption", {-75, 54}, 150, TextAlignment::Left, "Total", muted);
     counter.totalAmount = &ScreenLabel(s, "TotalAmount", {75, 54}, 150, TextAlignment::Right);
     ScreenLabel(s, "MethodCaption", {-75, 24}, 150, TextAlignment::Left, "Paid by", muted);

@@ -34,14 +34,14 @@ struct Kind {
 
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
-        {"Customer_Commuter", Color::FromBytes(52, 98, 168), Color::FromBytes(48, 52, 60), Color::FromBytes(233, 192, 160),
-         Color::FromBytes(70, 46, 30), 1.0f, 1.0f},
-        {"Customer_Student", Color::FromBytes(214, 76, 64), Color::FromBytes(72, 96, 140), Color::FromBytes(190, 140, 100),
-         Color::FromBytes(28, 24, 22), 0.94f, 0.9f},
-        {"Customer_Gardener", Color::FromBytes(94, 148, 70), Color::FromBytes(120, 96, 70), Color::FromBytes(140, 96, 66),
-         Color::FromBytes(210, 206, 196), 0.97f, 1.15f},
-        {"Customer_Jogger", Color::FromBytes(240, 186, 40), Color::FromBytes(40, 40, 44), Color::FromBytes(250, 214, 186),
-         Color::FromBytes(176, 96, 40), 1.05f, 0.95f},
+        {"Customer_Commuter", Color::FromBytes(52, 98, 168), Color::FromBytes(48, 52, 60),
+         Color::FromBytes(233, 192, 160), Color::FromBytes(70, 46, 30), 1.0f, 1.0f},
+        {"Customer_Student", Color::FromBytes(214, 76, 64), Color::FromBytes(72, 96, 140),
+         Color::FromBytes(190, 140, 100), Color::FromBytes(28, 24, 22), 0.94f, 0.9f},
+        {"Customer_Gardener", Color::FromBytes(94, 148, 70), Color::FromBytes(120, 96, 70),
+         Color::FromBytes(140, 96, 66), Color::FromBytes(210, 206, 196), 0.97f, 1.15f},
+        {"Customer_Jogger", Color::FromBytes(240, 186, 40), Color::FromBytes(40, 40, 44),
+         Color::FromBytes(250, 214, 186), Color::FromBytes(176, 96, 40), 1.05f, 0.95f},
     };
     return kinds;
 }
@@ -64,7 +64,9 @@ void Draw(engine::GameObject& part, std::vector<engine::MeshPart> pieces, const 
 engine::GameObject& PaymentObject(const std::string& name, engine::Transform& grip, Vector3 size, Color color,
                                   Color stripe) {
     engine::GameObject& item = Part(name, grip, {0.0f, -0.02f, 0.06f});
-    Draw(item, {Shapes::BoxPart(size, {0, 0, 0}, color), Shapes::BoxPart({size.x, size.y * 1.2f, size.z * 0.2f}, {0, 0, 0}, stripe)},
+    Draw(item,
+         {Shapes::BoxPart(size, {0, 0, 0}, color),
+          Shapes::BoxPart({size.x, size.y * 1.2f, size.z * 0.2f}, {0, 0, 0}, stripe)},
          "Customer Payment");
     item.AddComponent<engine::BoxCollider>()->size = {size.x + 0.1f, 0.12f, size.z + 0.1f};
     return item;
@@ -79,8 +81,8 @@ void BuildFigure(engine::GameObject& root, const Kind& kind) {
     for (const auto& [name, x] : {std::pair{"LeftLeg", -0.1f}, std::pair{"RightLeg", 0.1f}}) {
         engine::GameObject& leg = Part(name, body, {x * s, LegLength * s, 0});
         Draw(leg,
-             {Shapes::BoxPart(Vector3{0.15f, LegLength - 0.06f, 0.16f} * s, Vector3{0, -(LegLength - 0.06f) * 0.5f, 0} * s,
-                              kind.trousers),
+             {Shapes::BoxPart(Vector3{0.15f, LegLength - 0.06f, 0.16f} * s,
+                              Vector3{0, -(LegLength - 0.06f) * 0.5f, 0} * s, kind.trousers),
               Shapes::BoxPart(Vector3{0.16f, 0.07f, 0.26f} * s, Vector3{0, -LegLength + 0.035f, 0.04f} * s,
                               Color::FromBytes(36, 34, 32))},
              material);
@@ -88,7 +90,8 @@ void BuildFigure(engine::GameObject& root, const Kind& kind) {
 
     engine::GameObject& torso = Part("Torso", body, {0, LegLength * s, 0});
     Draw(torso,
-         {Shapes::BoxPart(Vector3{torsoWidth, TorsoHeight, 0.24f} * s, Vector3{0, TorsoHeight * 0.5f, 0} * s, kind.shirt),
+         {Shapes::BoxPart(Vector3{torsoWidth, TorsoHeight, 0.24f} * s, Vector3{0, TorsoHeight * 0.5f, 0} * s,
+                          kind.shirt),
           Shapes::BoxPart(Vector3{torsoWidth + 0.01f, 0.08f, 0.25f} * s, Vector3{0, 0.02f, 0} * s, kind.trousers)},
          material);
 
@@ -97,8 +100,10 @@ void BuildFigure(engine::GameObject& root, const Kind& kind) {
          {Shapes::BoxPart(Vector3{0.07f, 0.07f, 0.07f} * s, Vector3{0, 0.03f, 0} * s, kind.skin),
           Shapes::BoxPart(Vector3{0.2f, 0.23f, 0.21f} * s, Vector3{0, 0.17f, 0} * s, kind.skin),
           Shapes::BoxPart(Vector3{0.22f, 0.07f, 0.23f} * s, Vector3{0, 0.29f, -0.01f} * s, kind.hair),
-          Shapes::BoxPart(Vector3{0.04f, 0.03f, 0.01f} * s, Vector3{-0.05f, 0.19f, 0.105f} * s, Color::FromBytes(30, 30, 36)),
-          Shapes::BoxPart(Vector3{0.04f, 0.03f, 0.01f} * s, Vector3{0.05f, 0.19f, 0.105f} * s, Color::FromBytes(30, 30, 36))},
+          Shapes::BoxPart(Vector3{0.04f, 0.03f, 0.01f} * s, Vector3{-0.05f, 0.19f, 0.105f} * s,
+                          Color::FromBytes(30, 30, 36)),
+          Shapes::BoxPart(Vector3{0.04f, 0.03f, 0.01f} * s, Vector3{0.05f, 0.19f, 0.105f} * s,
+                          Color::FromBytes(30, 30, 36))},
          material);
 
     engine::Transform* grip = nullptr;
@@ -106,8 +111,8 @@ void BuildFigure(engine::GameObject& root, const Kind& kind) {
         engine::GameObject& arm =
             Part(name, torso.GetTransform(), Vector3{side * (torsoWidth * 0.5f + 0.06f), TorsoHeight - 0.05f, 0} * s);
         Draw(arm,
-             {Shapes::BoxPart(Vector3{0.11f, ArmLength - 0.1f, 0.12f} * s, Vector3{0, -(ArmLength - 0.1f) * 0.5f, 0} * s,
-                              kind.shirt),
+             {Shapes::BoxPart(Vector3{0.11f, ArmLength - 0.1f, 0.12f} * s,
+                              Vector3{0, -(ArmLength - 0.1f) * 0.5f, 0} * s, kind.shirt),
               Shapes::BoxPart(Vector3{0.1f, 0.1f, 0.1f} * s, Vector3{0, -ArmLength + 0.05f, 0} * s, kind.skin)},
              material);
         if (side > 0)
@@ -151,7 +156,11 @@ const std::vector<std::string>& CustomerTemplates::Names() {
 std::shared_ptr<const engine::AnimatorController> CustomerTemplates::Controller() {
     static const std::shared_ptr<const engine::AnimatorController> controller = [] {
         auto c = std::make_shared<engine::AnimatorController>("Customer");
-        c->AddBool("IsMoving").AddBool("IsPaying").AddTrigger("PickLow").AddTrigger("PickMedium").AddTrigger("PickHigh");
+        c->AddBool("IsMoving")
+            .AddBool("IsPaying")
+            .AddTrigger("PickLow")
+            .AddTrigger("PickMedium")
+            .AddTrigger("PickHigh");
         c->AddState("Idle", 3.0f, true).AddState("Walk", 0.9f, true).AddState("Pay", 1.0f, true);
         for (const char* pick : {"PickLow", "PickMedium", "PickHigh"}) {
             // The hand reaches the product halfway through the reach.

@@ -80,7 +80,8 @@ CashRegister& PaymentPanels::BuildCashRegister(engine::Transform& panels) {
         const float x = -196.0f + 98.0f * static_cast<float>(i % 5);
         const float y = i < 5 ? 50.0f : -50.0f;
         Button& key = PushButton(p, "Draw_" + std::to_string(cents), "", {x, y}, {88, 88}, Track);
-        RectTransform& pictureRect = At("Money", key.GetTransform(), {0.5f, 0.5f}, {0, 10}, i < 5 ? Vector2{76, 32} : Vector2{40, 40});
+        RectTransform& pictureRect =
+            At("Money", key.GetTransform(), {0.5f, 0.5f}, {0, 10}, i < 5 ? Vector2{76, 32} : Vector2{40, 40});
         Fill(pictureRect, Color::white).sprite = MoneySprites::Name(cents);
         Label(key.GetTransform(), "Value", {0, -28}, {88, 26}, 20, TextAlignment::Center, FontStyle::Bold).text =
             Caption(cents);
@@ -115,14 +116,14 @@ PaymentTerminal& PaymentPanels::BuildPaymentTerminal(engine::Transform& panels) 
         const std::string key = keys[i];
         const float x = -130.0f + 130.0f * static_cast<float>(i % 3);
         const float y = 60.0f - 68.0f * static_cast<float>(i / 3);
-        Button& button =
-            PushButton(p, "Key_" + key, key == "back" ? "<" : key, {x, y}, {120, 60}, Track);
+        Button& button = PushButton(p, "Key_" + key, key == "back" ? "<" : key, {x, y}, {120, 60}, Track);
         button.onClick.AddListener([target, key] {
             if (PaymentTerminal* t = target.Get())
                 t->Append(key);
         });
     }
-    terminal->confirmButton = &PushButton(p, "TerminalConfirm", "CONFIRM", {0, -TerminalHeight * 0.5f + 44}, {380, 60}, Confirm);
+    terminal->confirmButton =
+        &PushButton(p, "TerminalConfirm", "CONFIRM", {0, -TerminalHeight * 0.5f + 44}, {380, 60}, Confirm);
     go.SetActive(true);
     return *terminal;
 }

@@ -238,11 +238,10 @@ void CheckoutCounter::ScanItem(CheckoutItem& item) {
     std::erase(checkoutItems, engine::Ref<CheckoutItem>(&item));
     engine::GameObject& object = item.GetGameObject();
     const engine::Ref<engine::GameObject> flying(&object);
-    engine::Tweens::Move(object.GetTransform(), GetTransform().TransformPoint(packingPoint), 0.3f)
-        .OnComplete([flying] {
-            if (engine::GameObject* done = flying.Get())
-                engine::Destroy(done);
-        });
+    engine::Tweens::Move(object.GetTransform(), GetTransform().TransformPoint(packingPoint), 0.3f).OnComplete([flying] {
+        if (engine::GameObject* done = flying.Get())
+            engine::Destroy(done);
+    });
 
     const std::shared_ptr<const Product>& product = item.Product();
     if (!product)
@@ -308,8 +307,8 @@ void CheckoutCounter::UpdateMonitorText() {
         SetText(payAmount, Dollars(customerMoney));
         SetText(changeAmount, Dollars(change));
         const engine::Decimal given = engine::Decimal(givenChange) / engine::Decimal(100);
-        SetText(giveAmount, fmt::format("<color={}>${}", given >= change ? "green" : "yellow",
-                                        engine::NumberFormat::N2(given)));
+        SetText(giveAmount,
+                fmt::format("<color={}>${}", given >= change ? "green" : "yellow", engine::NumberFormat::N2(given)));
         break;
     }
     case State::CardPay:

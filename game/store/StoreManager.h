@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/routine/Routine.h"
 #include "game/core/TimeRange.h"
 

@@ -106,13 +106,17 @@ TEST(CheckoutScreenshot, ShoppersQueueAndTheCounterIsWorked) {
     // Shoppers stand in the picture, in the aisles and in the line.
     int inView = 0;
     for (const Customer* c : world.World().FindObjectsOfType<Customer>()) {
-        const engine::Vector3 v = engine::Camera::Main()->WorldToViewportPoint(c->GetTransform().Position() +
-                                                                                engine::Vector3{0, 1, 0});
+        const engine::Vector3 v =
+            engine::Camera::Main()->WorldToViewportPoint(c->GetTransform().Position() + engine::Vector3{0, 1, 0});
         inView += v.z > 0 && v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1 ? 1 : 0;
     }
     EXPECT_GE(inView, 3);
     // Something saturated (shirts, packs) stands out from the pale store.
-    EXPECT_GT(Count(overview, [](const uint8_t* p) { return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 90; }), 500);
+    EXPECT_GT(Count(overview,
+                    [](const uint8_t* p) {
+                        return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 90;
+                    }),
+              500);
 
     ASSERT_TRUE(isAtCounter());
     EXPECT_GT(glm::dot(head.GetTransform().Forward(), look), 0.9f) << "facing the cashier";

@@ -133,7 +133,8 @@ TEST_P(CashOptions, TheCustomerHandsOverOneOfTheListedAmounts) {
         c.drawsExactOption ? std::vector<K>{K::Value, K::Value, K::IntRange} : std::vector<K>{K::Value, K::IntRange};
     EXPECT_EQ(kinds, expected);
     EXPECT_TRUE(checkout.scene.cashRegister().AllowsDrawing());
-    EXPECT_EQ(counter.changeAmount->text, "$" + engine::NumberFormat::N2(counter.CustomerMoney() - counter.TotalPrice()));
+    EXPECT_EQ(counter.changeAmount->text,
+              "$" + engine::NumberFormat::N2(counter.CustomerMoney() - counter.TotalPrice()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,12 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CardEntryCase{"TheTotalWithATrailingZero", {"1", "2", ".", "3", "4", "0"}, true},
                       CardEntryCase{"ASecondPointIsIgnored", {"1", "2", ".", "3", ".", "4"}, true},
                       CardEntryCase{"CorrectedWithBack", {"1", "2", ".", "3", "5", "back", "4"}, true},
-                      CardEntryCase{"ACentShort", {"1", "2", ".", "3"}, false},
-                      CardEntryCase{"Empty", {}, false},
-                      CardEntryCase{"OnlyAPoint", {"."}, false},
-                      CardEntryCase{"Zero", {"0"}, false},
-                      CardEntryCase{"FarTooLong",
-                                    std::vector<std::string>(40, "9"), false}),
+                      CardEntryCase{"ACentShort", {"1", "2", ".", "3"}, false}, CardEntryCase{"Empty", {}, false},
+                      CardEntryCase{"OnlyAPoint", {"."}, false}, CardEntryCase{"Zero", {"0"}, false},
+                      CardEntryCase{"FarTooLong", std::vector<std::string>(40, "9"), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CheckoutCashier, AHiredCashierScansEverySecondAndTakesThePaymentByItself) {

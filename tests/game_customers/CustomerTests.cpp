@@ -48,8 +48,8 @@ TEST_P(Willingness, BuysOnlyAtAnAcceptedPrice) {
 
     // Draws: the unit, the shelf, the price factor, then the end of shopping.
     Customer& customer = visit.scene.Spawn(visit.unit.Front(), {0.0f, 0.0f, c.r, 0.9f});
-    ASSERT_TRUE(visit.scene.RunUntil([&] { return IsFree(visit.scene.store(), visit.unit) && !customer.HasClaim(); },
-                                     6.0f));
+    ASSERT_TRUE(
+        visit.scene.RunUntil([&] { return IsFree(visit.scene.store(), visit.unit) && !customer.HasClaim(); }, 6.0f));
     EXPECT_EQ(customer.Inventory().size(), c.buys ? 1u : 0u);
     const std::string line = BubbleText(customer);
     if (c.buys) {
@@ -75,15 +75,15 @@ TEST(CustomerVisit, NothingFreeOrNothingStockedBuysNothingAndLeavesWithANotFound
         SCOPED_TRACE(hasEmptyUnit ? "a unit with empty shelves" : "no free unit");
         CustomerStore scene;
         ShelvingUnit* unit = hasEmptyUnit ? &scene.Unit({0, 0, 1}, nullptr, 0, 180.0f) : nullptr;
-        Customer& customer = scene.Spawn({0, 0, 0}, hasEmptyUnit ? std::vector<float>{0.0f, 0.9f}
-                                                                 : std::vector<float>{0.9f});
+        Customer& customer =
+            scene.Spawn({0, 0, 0}, hasEmptyUnit ? std::vector<float>{0.0f, 0.9f} : std::vector<float>{0.9f});
         ASSERT_TRUE(scene.RunUntil([&] { return customer.CurrentChatBubble() != nullptr; }, 3.0f));
         EXPECT_TRUE(customer.Inventory().empty());
         const Dialogue* notFound = GameConfig::Instance()->NotFoundDialogue();
         const std::string line = BubbleText(customer);
-        EXPECT_TRUE(std::any_of(notFound->lines.begin(), notFound->lines.end(),
-                                [&](const Dialogue::Line& l) { return l.Text == line; }))
-            << line;
+        EXPECT_TRUE(std::any_of(notFound->lines.begin(), notFound->lines.end(), [&](const Dialogue::Line& l) {
+            return l.Text == line;
+        })) << line;
         if (unit) {
             EXPECT_TRUE(IsFree(scene.store(), *unit)) << "given back silently";
             EXPECT_FALSE(customer.HasClaim());
@@ -97,8 +97,11 @@ TEST(CustomerVisit, APickWhoseHandNeverArrivesEndsAfterTheBoundedWait) {
     Customer& customer = visit.scene.Spawn(visit.unit.Front(), {0.0f, 0.0f, 0.0f, 0.9f});
     // A figure whose picks carry no event and never return to "Idle".
     auto silent = std::make_shared<engine::AnimatorController>("Silent");
-    silent->AddBool("IsMoving").AddBool("IsPaying").AddTrigger("PickLow").AddTrigger("PickMedium").AddTrigger(
-        "PickHigh");
+    silent->AddBool("IsMoving")
+        .AddBool("IsPaying")
+        .AddTrigger("PickLow")
+        .AddTrigger("PickMedium")
+        .AddTrigger("PickHigh");
     silent->AddState("Standing", 1.0f, true);
     customer.GetComponent<engine::Animator>()->SetController(silent);
     const int before = visit.unit.Shelves()[0]->Quantity() + visit.unit.Shelves()[1]->Quantity();
@@ -176,8 +179,7 @@ TEST(CheckoutQueue, CustomersMoveUpOnlyForwardAsTheLineShortens) {
     EXPECT_EQ(line[1]->QueueNumber(), 1);
     engine::Vector3 look;
     const engine::Vector3 slot1 = scene.counter->GetQueuePosition(1, look);
-    ASSERT_TRUE(scene.RunUntil(
-        [&] { return glm::length(line[1]->GetTransform().Position() - slot1) < 0.3f; }, 10.0f));
+    ASSERT_TRUE(scene.RunUntil([&] { return glm::length(line[1]->GetTransform().Position() - slot1) < 0.3f; }, 10.0f));
     scene.RunFor(1.0f); // arrived and turned: now it only polls its place
 
     // The head leaves the line: the one behind walks up within a tenth of a second of noticing.
@@ -186,8 +188,7 @@ TEST(CheckoutQueue, CustomersMoveUpOnlyForwardAsTheLineShortens) {
     scene.RunFor(0.12f);
     EXPECT_EQ(line[1]->QueueNumber(), 0);
     const engine::Vector3 slot0 = scene.counter->GetQueuePosition(0, look);
-    EXPECT_TRUE(scene.RunUntil(
-        [&] { return glm::length(line[1]->GetTransform().Position() - slot0) < 0.3f; }, 5.0f));
+    EXPECT_TRUE(scene.RunUntil([&] { return glm::length(line[1]->GetTransform().Position() - slot0) < 0.3f; }, 5.0f));
 }
 
 } // namespace

@@ -7,10 +7,10 @@
 #include "content/customers/CustomersContent.h"
 #include "content/hud/HudBuilder.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/NumberFormat.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/render/Camera.h"
-#include "engine/base/NumberFormat.h"
 #include "engine/ui/Text.h"
 #include "game/customers/CashRegister.h"
 #include "game/customers/Cashier.h"
@@ -45,8 +45,7 @@ struct CustomerStore {
         engine::GameObject* spawn = engine::GameObject::Create("CustomerSpawn");
         spawn->GetTransform().SetPosition({-8, 0, -8});
         store().spawnPoints.emplace_back(&spawn->GetTransform());
-        engine::GameObject* object =
-            engine::Instantiate(CounterTemplate::Name, CounterAt, engine::Euler(0, -90, 0));
+        engine::GameObject* object = engine::Instantiate(CounterTemplate::Name, CounterAt, engine::Euler(0, -90, 0));
         counter = object->GetComponent<CheckoutCounter>();
         counter->liningDirection = {0, 0, 1};
         store().checkoutCounter = counter;
@@ -144,8 +143,8 @@ struct Checkout {
         if (!draws.empty())
             engine::Random::Script(std::move(draws));
         customer->StartRoutine(scene.counter->PlaceProducts(engine::Ref<Customer>(customer)));
-        ASSERT_TRUE(scene.RunUntil([&] { return scene.counter->CurrentState() == CheckoutCounter::State::Scanning; },
-                                   40.0f));
+        ASSERT_TRUE(
+            scene.RunUntil([&] { return scene.counter->CurrentState() == CheckoutCounter::State::Scanning; }, 40.0f));
     }
 
     void ScanAll() {
