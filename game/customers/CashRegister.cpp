@@ -1,16 +1,11 @@
 #include "game/customers/CashRegister.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTweens.h"
+#include "game/customers/PanelSlide.h"
 #include "game/frontend/AudioManager.h"
 
 namespace Quillmarsh::Aislewise {
-
-namespace {
-constexpr float SlideSeconds = 0.5f;
-}
 
 void CashRegister::Awake() {
     rect = engine::Ref<engine::ui::RectTransform>(GetComponent<engine::ui::RectTransform>());
@@ -38,25 +33,18 @@ void CashRegister::Draw(int32_t amount) {
 }
 
 void CashRegister::Open() {
-    engine::ui::RectTransform* r = rect.Get();
-    if (!r)
-        return;
-    engine::Tweens::Kill(r);
     const engine::Ref<CashRegister> self(this);
-    engine::ui::UiTweens::AnchorPosY(*r, 0.0f, SlideSeconds).OnComplete([self] {
-        if (CashRegister* reg = self.Get())
-            reg->allowDrawing = true;
-    });
+    if (engine::ui::RectTransform* r = rect.Get())
+        PanelSlide::In(*r, [self] {
+            if (CashRegister* reg = self.Get())
+                reg->allowDrawing = true;
+        });
 }
 
 void CashRegister::Close() {
     allowDrawing = false;
-    engine::ui::RectTransform* r = rect.Get();
-    if (!r)
-        return;
-    // An opening slide left running would open the register again once it ends, behind the player's back.
-    engine::Tweens::Kill(r);
-    engine::ui::UiTweens::AnchorPosY(*r, originalPosY, SlideSeconds);
+    if (engine::ui::RectTransform* r = rect.Get())
+        PanelSlide::Out(*r, originalPosY);
 }
 
 } // namespace Quillmarsh::Aislewise

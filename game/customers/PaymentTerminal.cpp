@@ -1,10 +1,9 @@
 #include "game/customers/PaymentTerminal.h"
 
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
+#include "game/customers/PanelSlide.h"
 #include "game/frontend/AudioManager.h"
 #include "game/player/Hud.h"
 
@@ -14,8 +13,6 @@
 namespace Quillmarsh::Aislewise {
 
 namespace {
-
-constexpr float SlideSeconds = 0.5f;
 
 bool IsWholeNumber(const std::string& text) {
     int32_t value = 0;
@@ -74,26 +71,21 @@ void PaymentTerminal::ConfirmAmount() {
 
 void PaymentTerminal::Open() {
     enteredAmount.clear();
+    // Without the blank that follows once a key is pressed.
     if (engine::ui::Text* display = displayText.Get())
-        display->text = "$";
-    engine::ui::RectTransform* r = rect.Get();
-    if (!r)
-        return;
-    engine::Tweens::Kill(r);
+        display->text.assign(1, '$');
     const engine::Ref<PaymentTerminal> self(this);
-    engine::ui::UiTweens::AnchorPosY(*r, 0.0f, SlideSeconds).OnComplete([self] {
-        if (PaymentTerminal* t = self.Get())
-            t->allowInput = true;
-    });
+    if (engine::ui::RectTransform* r = rect.Get())
+        PanelSlide::In(*r, [self] {
+            if (PaymentTerminal* t = self.Get())
+                t->allowInput = true;
+        });
 }
 
 void PaymentTerminal::Close() {
     allowInput = false;
-    engine::ui::RectTransform* r = rect.Get();
-    if (!r)
-        return;
-    engine::Tweens::Kill(r);
-    engine::ui::UiTweens::AnchorPosY(*r, originalPosY, SlideSeconds);
+    if (engine::ui::RectTransform* r = rect.Get())
+        PanelSlide::Out(*r, originalPosY);
 }
 
 } // namespace Quillmarsh::Aislewise
