@@ -94,6 +94,24 @@ TEST(CheckoutScanning, EachItemCountsOnceAndThePaymentStartsOnce) {
     EXPECT_EQ(counter.CurrentState(), paying);
 }
 
+TEST(CheckoutScanning, ATapOnAnItemScansItButNotWhileProductsAreBeingLaid) {
+    Checkout checkout({199, 305});
+    checkout.WorkTheCounter();
+    CheckoutCounter& counter = *checkout.scene.counter;
+    checkout.customer->StartRoutine(counter.PlaceProducts(engine::Ref<Customer>(checkout.customer)));
+    checkout.scene.RunFor(0.4f);
+    ASSERT_EQ(counter.CurrentState(), State::Placing);
+    ASSERT_EQ(counter.CheckoutItems().size(), 1u);
+    const engine::Vector3 first = counter.CheckoutItems()[0]->GetTransform().Position() + engine::Vector3{0, 0.03f, 0};
+    checkout.scene.TapAt(first);
+    EXPECT_EQ(counter.TotalPrice(), engine::Decimal(0)) << "no scan while the counter is laying products";
+
+    ASSERT_TRUE(checkout.scene.RunUntil([&] { return counter.CurrentState() == State::Scanning; }, 2.0f));
+    checkout.scene.TapAt(first);
+    EXPECT_EQ(counter.CheckoutItems().size(), 1u);
+    EXPECT_GT(counter.TotalPrice(), engine::Decimal(0));
+}
+
 TEST(CheckoutScanning, RevenueCountsTheExactCents) {
     for (const auto& [price, cents] :
          std::vector<std::pair<const char*, int32_t>>{{"0.29", 29}, {"2.99", 299}, {"12.345", 1234}, {"0.01", 1}})
@@ -156,6 +174,10 @@ TEST(CheckoutCash, ChangeIsCountedWithinThePlayersMeansAndConfirmedOnce) {
     checkout.Place({0.5f, 0.5f, 0.5f});
     engine::Random::Script({0.1f, 0.5f, 0.0f}); // cash, 50.00
     checkout.ScanAll();
+    checkout.scene.RunFor(0.5f);
+    checkout.scene.TapAt(checkout.customer->GetTransform().Position() + engine::Vector3{0, 0.2f, 0});
+    checkout.scene.RunFor(0.6f);
+    EXPECT_FALSE(checkout.scene.cashRegister().AllowsDrawing()) << "a tap beside the note takes nothing";
     checkout.TakeHandOver();
     CheckoutCounter& counter = *checkout.scene.counter;
     CashRegister& reg = checkout.scene.cashRegister();

@@ -114,6 +114,27 @@ TEST(CustomerVisit, APickWhoseHandNeverArrivesEndsAfterTheBoundedWait) {
     EXPECT_EQ(visit.unit.Shelves()[0]->Quantity() + visit.unit.Shelves()[1]->Quantity(), before - 1);
 }
 
+TEST(CustomerVisit, AFridgeVisitedIsShutWhenTheCustomerMovesOnButNotWhenItComesBack) {
+    CustomerStore scene;
+    auto chilled = scene.base.ProductOf(Section::Fridge);
+    scene.Price(*chilled, 1);
+    ShelvingUnit& fridge = scene.Unit({-2, 0, 1}, chilled, 3, 180.0f, "Fridge");
+    ShelvingUnit& shelf = scene.Unit({2, 0, 1}, scene.ShelfProduct(), 3, 180.0f);
+    ASSERT_EQ(scene.store().ShelvingUnits().front().Get(), &fridge);
+    ASSERT_FALSE(fridge.IsOpen());
+
+    // A unit goes back to the end of the free set: the fridge is first, then last, then the shelf is first.
+    // Each visit draws the unit, the shelf and the price factor, then whether to go on.
+    Customer& customer =
+        scene.Spawn(fridge.Front(), {0.0f, 0.0f, 0.0f, 0.1f, 0.99f, 0.0f, 0.0f, 0.1f, 0.0f, 0.0f, 0.0f, 0.9f});
+    ASSERT_TRUE(scene.RunUntil([&] { return customer.Inventory().size() == 1; }, 5.0f));
+    ASSERT_TRUE(scene.RunUntil([&] { return fridge.IsOpen(); }, 1.0f)) << "opened to take the product";
+    ASSERT_TRUE(scene.RunUntil([&] { return customer.Inventory().size() == 2; }, 8.0f));
+    EXPECT_TRUE(fridge.IsOpen()) << "the same fridge again: its door stays open";
+    ASSERT_TRUE(scene.RunUntil([&] { return customer.CurrentShelvingUnit() == &shelf; }, 8.0f));
+    EXPECT_TRUE(scene.RunUntil([&] { return !fridge.IsOpen(); }, 1.0f)) << "shut on moving on";
+}
+
 TEST(CustomerLeaving, AskToLeaveGivesBackOnlyAUnitTheCustomerStillHolds) {
     CustomerStore scene;
     const auto product = scene.ShelfProduct();

@@ -67,10 +67,10 @@ struct CustomerStore {
     /// Sets the product's selling price in cents.
     void Price(const Product& product, int32_t cents) { data().AddCustomProductPrice({product.ProductID(), cents}); }
 
-    /// A small shelving unit with every shelf holding `models` of the product (none: empty shelves).
+    /// A shelving unit (the small one unless named) with every shelf holding `models` of the product (none: empty).
     ShelvingUnit& Unit(engine::Vector3 position, const std::shared_ptr<const Product>& product, int models,
-                       float yaw = 0.0f) {
-        ShelvingUnit& unit = base.Spawn<ShelvingUnit>("ShelvingUnit_Small", position, yaw);
+                       float yaw = 0.0f, const char* name = "ShelvingUnit_Small") {
+        ShelvingUnit& unit = base.Spawn<ShelvingUnit>(name, position, yaw);
         if (product && models > 0)
             for (const auto& shelf : unit.Shelves())
                 shelf->RestoreProducts(product, models);
@@ -134,7 +134,8 @@ struct Checkout {
 
     /// The player takes the counter.
     void WorkTheCounter() {
-        scene.counter->Interact(*scene.base.scene.player);
+        // As the player's focus search would: the counter becomes the focused object and is used.
+        scene.base.scene.player->SetInteractable(scene.counter);
         scene.Step(2);
     }
 
