@@ -99,7 +99,16 @@ TEST(CheckoutScreenshot, ShoppersQueueAndTheCounterIsWorked) {
     PlayerController& player = *engine::World::Current().FindObjectOfType<PlayerController>();
     player.GetTransform().SetPositionAndRotation({-5.5f, 0, -4.8f}, engine::Euler(0, 62, 0));
     player.playerCamera->SetLocalRotation(engine::Euler(12, 0, 0));
+    // A shopper's complaint floats over its head.
+    Customer* talker = nullptr;
+    for (Customer* c : world.World().FindObjectsOfType<Customer>())
+        if (!talker || glm::length(c->GetTransform().Position() - player.GetTransform().Position()) <
+                           glm::length(talker->GetTransform().Position() - player.GetTransform().Position()))
+            talker = c;
+    ChatBubble* bubble = UIManager::Instance()->ShowChatBubble("That's way too much for Milk.", talker->GetTransform());
+    ASSERT_NE(bubble, nullptr);
     frame(3);
+    EXPECT_TRUE(bubble->IsVisible());
     const std::string overview = (std::filesystem::temp_directory_path() / "aislewise_customers.png").string();
     ASSERT_TRUE(renderer.WriteScreenshot(overview, error)) << error;
     std::cerr << "screenshot: " << overview << "\n";
