@@ -280,6 +280,8 @@ void Customer::UpdateChatBubble(const std::string& chat) {
 }
 
 engine::Routine Customer::HandsPayment(bool isUsingCash, engine::Ref<Cashier> cashier) {
+    // The counter runs this as part of its own payment: a customer gone meanwhile must not be touched again.
+    const engine::Ref<Customer> self(this);
     if (engine::Animator* a = animator.Get())
         a->SetBool("IsPaying", true);
     if (HandAttachments* hand = handAttachments.Get())
@@ -295,7 +297,7 @@ engine::Routine Customer::HandsPayment(bool isUsingCash, engine::Ref<Cashier> ca
     } else {
         const GameConfig* config = GameConfig::Instance();
         const uint32_t paymentLayer = config ? config->PaymentLayer() : 0u;
-        while (true) {
+        while (self) {
             const engine::Camera* view = camera.Get();
             if (view && engine::Input::GetMouseButtonDown(0)) {
                 const engine::Vector2 pointer = engine::Input::TouchCount() > 0 ? engine::Input::GetTouch(0).position
@@ -308,6 +310,8 @@ engine::Routine Customer::HandsPayment(bool isUsingCash, engine::Ref<Cashier> ca
         }
         co_await engine::NextFrame();
     }
+    if (!self)
+        co_return;
 
     if (engine::Animator* a = animator.Get())
         a->SetBool("IsPaying", false);

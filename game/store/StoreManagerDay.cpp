@@ -1,4 +1,5 @@
 // The end of each business day and the start of the next.
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/core/DataManager.h"
 #include "game/customers/CheckoutCounter.h"
@@ -38,14 +39,21 @@ engine::Routine StoreManager::EndDay() {
     isShowingSummary = true;
     SetIsUIBlockingActions(true);
     UIManager* display = UIManager::Instance();
-    if (SummaryScreen* summary = display ? display->SummaryScreen() : nullptr) {
-        data = DataManager::Instance();
-        const engine::Ref<StoreManager> self(this);
-        summary->Show(data ? data->Data().CurrentSummary : SummaryData{}, [self](bool skip) {
-            if (StoreManager* store = self.Get())
-                store->HandleSummaryContinue(skip);
-        });
+    SummaryScreen* summary = display ? display->SummaryScreen() : nullptr;
+    if (!summary) {
+        // Without the panel nobody could press Continue: the night goes on as if it had been pressed.
+        engine::Log::Error("End of day: the display has no summary screen; the day's figures are not shown");
+        if (AudioManager* audio = AudioManager::Instance())
+            audio->StopBGM();
+        HandleSummaryContinue(false);
+        co_return;
     }
+    data = DataManager::Instance();
+    const engine::Ref<StoreManager> self(this);
+    summary->Show(data ? data->Data().CurrentSummary : SummaryData{}, [self](bool skip) {
+        if (StoreManager* store = self.Get())
+            store->HandleSummaryContinue(skip);
+    });
     if (AudioManager* audio = AudioManager::Instance())
         audio->StopBGM();
 }
