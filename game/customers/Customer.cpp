@@ -68,6 +68,16 @@ ChatBubble* Customer::CurrentChatBubble() const {
     return chatBubble.Get();
 }
 
+const Dialogue* Customer::notFoundDialogue() const {
+    const GameConfig* config = GameConfig::Instance();
+    return config ? config->NotFoundDialogue() : nullptr;
+}
+
+const Dialogue* Customer::overpricedDialogue() const {
+    const GameConfig* config = GameConfig::Instance();
+    return config ? config->OverpricedDialogue() : nullptr;
+}
+
 void Customer::CheckStoreDoors() {
     const GameConfig* config = GameConfig::Instance();
     if (!config)
@@ -108,9 +118,8 @@ engine::Routine Customer::Shopping() {
             co_await store->Checkout(self);
         co_return;
     }
-    if (const GameConfig* config = GameConfig::Instance())
-        if (const Dialogue* notFound = config->NotFoundDialogue())
-            UpdateChatBubble(notFound->GetRandomLine());
+    if (const Dialogue* notFound = notFoundDialogue())
+        UpdateChatBubble(notFound->GetRandomLine());
     if (store)
         co_await store->CustomerLeave(self);
 }
@@ -165,12 +174,11 @@ engine::Routine Customer::PickProduct() {
     }
     const std::shared_ptr<const Product> product = shelf->Product();
     if (!IsWillingToBuy(*product)) {
-        if (const GameConfig* config = GameConfig::Instance())
-            if (const Dialogue* overpriced = config->OverpricedDialogue()) {
-                std::string line = overpriced->GetRandomLine();
-                ReplaceAll(line, "{product}", product->Name());
-                UpdateChatBubble(line);
-            }
+        if (const Dialogue* overpriced = overpricedDialogue()) {
+            std::string line = overpriced->GetRandomLine();
+            ReplaceAll(line, "{product}", product->Name());
+            UpdateChatBubble(line);
+        }
         GiveBackShelvingUnit();
         co_return;
     }

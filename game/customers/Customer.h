@@ -21,6 +21,7 @@ namespace Quillmarsh::Aislewise {
 
 class Cashier;
 class ChatBubble;
+class Dialogue;
 class HandAttachments;
 class Product;
 class ShelvingUnit;
@@ -66,6 +67,9 @@ protected:
     void Update() override;
 
 private:
+    /// The configuration's lines; null when it names none.
+    const Dialogue* notFoundDialogue() const;
+    const Dialogue* overpricedDialogue() const;
     void CheckStoreDoors();
     engine::Routine CheckEnteringStore();
     engine::Routine Shopping();
