@@ -27,6 +27,7 @@
 #include "game/frontend/SettingsWindow.h"
 
 #include "game/customers/ChatBubble.h"
+#include "game/store/StoreManager.h"
 
 using namespace Quillmarsh::Aislewise;
 
@@ -156,7 +157,11 @@ void UIManager::ToggleActionUI(ActionType actionType, bool active, std::function
 
 bool UIManager::IsPointerOverlayOpen() const {
     const SettingsWindow* window = pauseMenu.Get();
-    return window && window->IsOpen();
+    if (window && window->IsOpen())
+        return true;
+    // The day's summary keeps the store blocked, and its Continue needs the pointer, until it is pressed.
+    const StoreManager* store = StoreManager::Instance();
+    return store && store->IsUIBlockingActions();
 }
 
 void UIManager::ToggleCrosshair(bool active) {

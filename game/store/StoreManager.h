@@ -1,10 +1,10 @@
 #pragma once
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/routine/Routine.h"
 #include "game/core/TimeRange.h"
 
@@ -61,7 +61,8 @@ public:
     const std::vector<engine::Ref<Expansion>>& Expansions() const { return expansions; }
     /// True while a modal panel (the day's summary, the settings window) is up.
     bool IsUIBlockingActions() const { return isUIBlockingActions; }
-    void SetIsUIBlockingActions(bool value) { isUIBlockingActions = value; }
+    /// Clearing is ignored while the day's summary is up: a settings window closed over it must not unblock it.
+    void SetIsUIBlockingActions(bool value) { isUIBlockingActions = value || isShowingSummary; }
 
     /// Raised by `PurchaseLicense` with the licence bought.
     engine::Event<std::shared_ptr<const License>> OnLicensePurchased;
@@ -124,6 +125,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The end-of-day tests start the day's end and seat customers without the clock and the spawner.
+    friend struct StoreManagerDayAccess;
+
+private:
     engine::Routine Startup();
     engine::Routine SpawnCustomer();
     void SpawnOneCustomer();
@@ -148,6 +153,7 @@ private:
     bool isUIBlockingActions = false;
     bool isOpen = false;
     bool isTodayEnded = false;
+    bool isShowingSummary = false;
     int32_t lastTotalDays = 0;
 
     static inline engine::Ref<StoreManager> instance;
