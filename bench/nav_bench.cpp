@@ -7,6 +7,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/support/TestWorld.h"
 
@@ -56,6 +57,7 @@ NavMeshSurface* BuildSite() {
         AddBox({-6.0f + i * 1.2f, 1.0f, 9.0f}, {1.0f, 2.0f, 1.0f});
     auto* surface = GameObject::Create("Surface")->AddComponent<NavMeshSurface>();
     surface->buildOnStart = false;
+    surface->buildBounds = SiteBounds();
     return surface;
 }
 
@@ -80,14 +82,17 @@ void BM_RebuildAfterPlacingOnePiece(benchmark::State& state) {
         return;
     }
     GameObject* piece = AddBox({-2.0f, 1.0f, -2.0f}, {1.8f, 2.0f, 0.6f});
-    bool ok = surface->BuildNavMesh();
-    int round = 0;
+    bool ok = surface->UpdateNavMesh();
+    int round = 0, tiles = 0;
     for (auto _ : state) {
         piece->GetTransform().SetPosition(++round % 2 ? Vector3(3.2f, 1.0f, 0.4f) : Vector3(-2.0f, 1.0f, -2.0f));
-        ok = surface->BuildNavMesh() && ok;
+        ok = surface->UpdateNavMesh() && ok;
+        tiles += surface->LastRebuiltTiles();
     }
     if (!ok)
         state.SkipWithError(surface->LastError().c_str());
+    state.counters["tiles_rebuilt"] = benchmark::Counter(tiles, benchmark::Counter::kAvgIterations);
+    state.counters["tiles"] = World::Current().System<NavigationWorld>().TileCount();
 }
 BENCHMARK(BM_RebuildAfterPlacingOnePiece)->Unit(benchmark::kMillisecond);
 
