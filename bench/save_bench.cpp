@@ -7,14 +7,13 @@
 // and the program tests/interop compiles into the build tree next to this benchmark's folder.
 #include "game/core/GameDataSerializer.h"
 #include "game/core/SaveSystem.h"
+#include "tests/serial_nrbf/ChildProcess.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -165,35 +164,23 @@ MonoFigures RunMono(int rounds) {
     const std::vector<uint8_t> bytes = GameDataSerializer::ToBytes(Store());
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    std::vector<std::string> arguments = {mono, program, "bench", std::to_string(rounds), file.string()};
-    std::vector<char*> argv;
-    for (std::string& a : arguments)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    const bool exited = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
-    std::ifstream in(log);
-    const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!exited || WEXITSTATUS(status) != 0) {
-        figures.Error = "the formatter program failed: " + output;
+    const save_cases::ChildRun run =
+        save_cases::RunChild({mono, program, "bench", std::to_string(rounds), file.string()}, log);
+    if (run.ExitCode != 0) {
+        figures.Error = "the formatter program failed: " + run.Output;
         return figures;
     }
-    std::istringstream lines(output);
+    std::istringstream lines(run.Output);
     std::string key;
     double value;
     while (lines >> key >> value) {
-        (key == "load_ms" ? figures.LoadMs : figures.SaveMs) = value;
+        if (key == "load_ms")
+            figures.LoadMs = value;
+        else if (key == "save_ms")
+            figures.SaveMs = value;
     }
     if (!(figures.LoadMs > 0.0) || !(figures.SaveMs > 0.0))
-        figures.Error = "the formatter program printed no figures: " + output;
+        figures.Error = "the formatter program printed no figures: " + run.Output;
     return figures;
 }
 
@@ -202,28 +189,23 @@ const MonoFigures& Mono() {
     return figures;
 }
 
-void ReportMono(benchmark::State& state, double milliseconds) {
+// Mono's figure per round, reported as the time of one iteration.
+void BM_MonoFormatter(benchmark::State& state, double MonoFigures::*figure) {
+    if (!Mono().Error.empty()) {
+        state.SkipWithError(Mono().Error.c_str());
+        return;
+    }
     for (auto _ : state)
-        state.SetIterationTime(milliseconds / 1000.0);
+        state.SetIterationTime(Mono().*figure / 1000.0);
 }
-
-void BM_MonoFormatterDeserializeLargeStore(benchmark::State& state) {
-    if (!Mono().Error.empty()) {
-        state.SkipWithError(Mono().Error.c_str());
-        return;
-    }
-    ReportMono(state, Mono().LoadMs);
-}
-BENCHMARK(BM_MonoFormatterDeserializeLargeStore)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_MonoFormatterSerializeLargeStore(benchmark::State& state) {
-    if (!Mono().Error.empty()) {
-        state.SkipWithError(Mono().Error.c_str());
-        return;
-    }
-    ReportMono(state, Mono().SaveMs);
-}
-BENCHMARK(BM_MonoFormatterSerializeLargeStore)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MonoFormatter, DeserializeLargeStore, &MonoFigures::LoadMs)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MonoFormatter, SerializeLargeStore, &MonoFigures::SaveMs)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 /// The console output as usual, keeping each benchmark's time per iteration for the closing comparison.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -237,12 +219,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    void PrintRatio(const char* what, const std::string& ours, const std::string& theirs) const {
+    void PrintRatio(const char* what, const std::string& ours, const std::string& theirs) {
         auto a = milliseconds.find(ours), b = milliseconds.find(theirs);
         if (a == milliseconds.end() || b == milliseconds.end() || !(a->second > 0.0))
             return;
-        std::printf("%s: ours %.3f ms, Mono's formatter %.3f ms: %.1fx faster\n", what, a->second, b->second,
-                    b->second / a->second);
+        GetOutputStream() << fmt::format("{}: ours {:.3f} ms, Mono's formatter {:.3f} ms: {:.1f}x faster\n", what,
+                                         a->second, b->second, b->second / a->second);
     }
 
 private:
@@ -256,9 +238,9 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("load", "BM_DeserializeLargeStore",
-                        "BM_MonoFormatterDeserializeLargeStore/iterations:1/manual_time");
+                        "BM_MonoFormatter/DeserializeLargeStore/iterations:1/manual_time");
     reporter.PrintRatio("save", "BM_SerializeLargeStore",
-                        "BM_MonoFormatterSerializeLargeStore/iterations:1/manual_time");
+                        "BM_MonoFormatter/SerializeLargeStore/iterations:1/manual_time");
     benchmark::Shutdown();
     std::filesystem::remove_all(Folder());
     return 0;

@@ -20,8 +20,9 @@ std::shared_ptr<Product> Item(int id, const char* model) {
     return store_fixture::ReadProduct({{"productId", id}, {"name", model}, {"model", model}});
 }
 
-TEST(ProductContainer, GridsFollowTheProductAndBadSizesGiveNoSlots) {
-    testing_support::TestWorld world;
+/// The game's templates and two product models: "Boxes_Test_Item", 0.1 x 0.1 x 0.15 m, and "Boxes_Test_Wide", twice
+/// as wide and deep.
+void RegisterModels() {
     Quillmarsh::Aislewise::Content::RegisterAll();
     engine::World::RegisterTemplate("Boxes_Test_Item", [](engine::GameObject& root) {
         root.AddComponent<engine::MeshRenderer>()->SetMesh(engine::Meshes::Box({0.1f, 0.1f, 0.15f}));
@@ -29,6 +30,11 @@ TEST(ProductContainer, GridsFollowTheProductAndBadSizesGiveNoSlots) {
     engine::World::RegisterTemplate("Boxes_Test_Wide", [](engine::GameObject& root) {
         root.AddComponent<engine::MeshRenderer>()->SetMesh(engine::Meshes::Box({0.2f, 0.1f, 0.3f}));
     });
+}
+
+TEST(ProductContainer, GridsFollowTheProductAndBadSizesGiveNoSlots) {
+    testing_support::TestWorld world;
+    RegisterModels();
     engine::World::RegisterTemplate("Boxes_Test_Bare", [](engine::GameObject&) {});
     auto& box = *Volume("Box", {0.45f, 0.32f, 0.39f}).AddComponent<Box>();
 
@@ -67,13 +73,7 @@ TEST(ProductContainer, GridsFollowTheProductAndBadSizesGiveNoSlots) {
 // Restoring over a filled container replaces its models: the old ones go, the count never passes the slots.
 TEST(ProductContainer, RestoringAFilledContainerReplacesItsModels) {
     testing_support::TestWorld world;
-    Quillmarsh::Aislewise::Content::RegisterAll();
-    engine::World::RegisterTemplate("Boxes_Test_Item", [](engine::GameObject& root) {
-        root.AddComponent<engine::MeshRenderer>()->SetMesh(engine::Meshes::Box({0.1f, 0.1f, 0.15f}));
-    });
-    engine::World::RegisterTemplate("Boxes_Test_Wide", [](engine::GameObject& root) {
-        root.AddComponent<engine::MeshRenderer>()->SetMesh(engine::Meshes::Box({0.2f, 0.1f, 0.3f}));
-    });
+    RegisterModels();
     auto& box = *Volume("Box", {0.45f, 0.32f, 0.39f}).AddComponent<Box>();
     const auto item = Item(1, "Boxes_Test_Item");
     const auto wide = Item(2, "Boxes_Test_Wide");

@@ -7,6 +7,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/nav/NavFixture.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,7 @@ namespace {
 constexpr float Dt = 1.0f / 60.0f;
 
 GameObject* Solid(const char* name, Vector3 position, Vector3 size) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetPosition(position);
-    go->AddComponent<BoxCollider>()->size = size;
-    return go;
+    return &nav_tests::MakeBox(name, position, size)->GetGameObject();
 }
 
 NavigationWorld& Navigation() {
@@ -55,16 +53,7 @@ GameObject* MakeShelf(Vector3 position) {
 }
 
 NavMeshAgent* MakeAgent(Vector3 position) {
-    GameObject* go = GameObject::Create("Customer");
-    go->GetTransform().SetPosition(position);
-    auto* agent = go->AddComponent<NavMeshAgent>();
-    agent->speed = 1.5f;
-    agent->acceleration = 100.0f;
-    agent->angularSpeed = 3600.0f;
-    agent->stoppingDistance = 0.2f;
-    agent->radius = 0.3f;
-    agent->SetAvoidance(false);
-    return agent;
+    return nav_tests::MakeAgent("Customer", position);
 }
 
 TEST(TiledSurface, UpdateRebuildsOnlyTheTilesAroundAChangeAndMatchesAWholeBuild) {
