@@ -72,17 +72,35 @@ void BM_FullBuildOfTheSite(benchmark::State& state) {
 }
 BENCHMARK(BM_FullBuildOfTheSite)->Unit(benchmark::kMillisecond);
 
-// A piece put down in the aisle between two rows of shelving, as placing furniture does, then the surface
-// brought up to date; every other round puts it back, so each round changes the same amount.
+// A shelving unit put down in an aisle, as placing furniture does, then the surface brought up to date. Taking it
+// away again between rounds is not timed.
 void BM_RebuildAfterPlacingOnePiece(benchmark::State& state) {
     testing_support::TestWorld tw;
     NavMeshSurface* surface = BuildSite();
-    if (!surface->BuildNavMesh()) {
-        state.SkipWithError(surface->LastError().c_str());
-        return;
+    bool ok = surface->BuildNavMesh();
+    int tiles = 0;
+    for (auto _ : state) {
+        GameObject* piece = AddBox({-2.0f, 1.0f, -2.0f}, {1.8f, 2.0f, 0.6f});
+        ok = surface->UpdateNavMesh() && ok;
+        tiles += surface->LastRebuiltTiles();
+        state.PauseTiming();
+        World::Current().Destroy(piece);
+        ok = surface->UpdateNavMesh() && ok;
+        state.ResumeTiming();
     }
+    if (!ok)
+        state.SkipWithError(surface->LastError().c_str());
+    state.counters["tiles_rebuilt"] = benchmark::Counter(tiles, benchmark::Counter::kAvgIterations);
+    state.counters["tiles"] = World::Current().System<NavigationWorld>().TileCount();
+}
+BENCHMARK(BM_RebuildAfterPlacingOnePiece)->Unit(benchmark::kMillisecond);
+
+// The same unit carried from one aisle to another: the surface is rebuilt where it stood and where it stands.
+void BM_RebuildAfterMovingOnePiece(benchmark::State& state) {
+    testing_support::TestWorld tw;
+    NavMeshSurface* surface = BuildSite();
     GameObject* piece = AddBox({-2.0f, 1.0f, -2.0f}, {1.8f, 2.0f, 0.6f});
-    bool ok = surface->UpdateNavMesh();
+    bool ok = surface->BuildNavMesh();
     int round = 0, tiles = 0;
     for (auto _ : state) {
         piece->GetTransform().SetPosition(++round % 2 ? Vector3(3.2f, 1.0f, 0.4f) : Vector3(-2.0f, 1.0f, -2.0f));
@@ -92,9 +110,8 @@ void BM_RebuildAfterPlacingOnePiece(benchmark::State& state) {
     if (!ok)
         state.SkipWithError(surface->LastError().c_str());
     state.counters["tiles_rebuilt"] = benchmark::Counter(tiles, benchmark::Counter::kAvgIterations);
-    state.counters["tiles"] = World::Current().System<NavigationWorld>().TileCount();
 }
-BENCHMARK(BM_RebuildAfterPlacingOnePiece)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildAfterMovingOnePiece)->Unit(benchmark::kMillisecond);
 
 void BM_ThirtyAgentsWalkTenSeconds(benchmark::State& state) {
     testing_support::TestWorld tw(3);
