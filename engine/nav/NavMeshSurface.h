@@ -39,9 +39,9 @@ public:
     /// Cells along a tile's side: smaller tiles make a change cheaper to rebuild and a whole build dearer.
     int tileSize = 32;
     /// The volume the surface covers (the site): geometry outside it does not count, and a top is walked on only
-    /// where an agent standing on it fits below the volume's top, which leaves out a roof or ceiling the volume
-    /// ends above. Zero size (the default): the volume around all the source geometry, with an agent's height
-    /// of room above its highest top.
+    /// where an agent standing on it fits inside the volume, so a ceiling less than an agent's height below the
+    /// volume's top is left out. Zero size (the default): the volume around all the source geometry, with an
+    /// agent's height of room above its highest top.
     Bounds buildBounds;
     /// Build in `Start`, once the scene's objects exist (a surface has no stored data to load).
     bool buildOnStart = true;
@@ -51,8 +51,10 @@ public:
     bool BuildNavMesh();
     /// Brings the surface up to date with the geometry at once, rebuilding only the tiles around whatever
     /// source was added, removed, moved or reshaped since the last build (a whole build when the settings
-    /// changed or another surface was built since). Agents on untouched tiles walk on undisturbed. False, with
-    /// the reason logged and in `LastError()`, when the rebuild failed (the previous surface then stays).
+    /// changed or another surface was built since). Agents whose path and footing lie off the rebuilt tiles walk
+    /// on undisturbed; the others are placed on the new polygons where they stand and replan at once, keeping
+    /// their pace. False, with the reason logged and in `LastError()`, when the rebuild failed (the previous
+    /// surface then stays).
     bool UpdateNavMesh();
     /// As `UpdateNavMesh()`, also rebuilding the tiles around `changed` (world space), for a change the surface
     /// cannot see in its sources.

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -50,8 +52,13 @@ void BuildTiles(const NavMeshBuildInput& input, const NavMeshTileGrid& grid, int
         {jobs.size() - std::min<size_t>(jobs.size(), 1), std::max(1u, std::thread::hardware_concurrency()) - 1, 7});
     std::vector<std::thread> threads;
     threads.reserve(helpers);
-    for (size_t i = 0; i < helpers; ++i)
-        threads.emplace_back(work);
+    for (size_t i = 0; i < helpers; ++i) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // the threads that did start, this one included, share the tiles out
+        }
+    }
     work();
     for (std::thread& t : threads)
         t.join();
