@@ -21,6 +21,8 @@ namespace {
 // tile's polygons from the old ones.
 constexpr unsigned int ReferenceBits = 22;
 
+constexpr size_t TilesPerThread = 16;
+
 struct Fnv {
     uint64_t h = 1469598103934665603ull;
     void Bytes(const void* p, size_t n) {
@@ -47,9 +49,10 @@ void BuildTiles(const NavMeshBuildInput& input, const NavMeshTileGrid& grid, int
         for (size_t i = next++; i < jobs.size(); i = next++)
             jobs[i].ok = BuildNavMeshTile(input, grid, jobs[i].x, jobs[i].z, maxPolygons, jobs[i].data, jobs[i].error);
     };
-    // Starting a thread costs about as much as a small tile, so a lone tile is built here.
-    const size_t helpers = std::min<size_t>(
-        {jobs.size() - std::min<size_t>(jobs.size(), 1), std::max(1u, std::thread::hardware_concurrency()) - 1, 7});
+    // A helper thread for every so many tiles: the few tiles of a change are built here, since waking threads on
+    // a busy machine can cost more than building them.
+    const size_t helpers =
+        std::min<size_t>({jobs.size() / TilesPerThread, std::max(1u, std::thread::hardware_concurrency()) - 1, 7});
     std::vector<std::thread> threads;
     threads.reserve(helpers);
     for (size_t i = 0; i < helpers; ++i) {
