@@ -1,15 +1,27 @@
 // Saving and loading a large store: 200 shelving units with 5 filled shelves each and 2,000 loose boxes.
-// Reports the time of the in-memory conversion both ways and of a whole save and load through the save
-// folder (temporary file, flush, rename), with the file size as a counter.
+// Reports the in-memory conversion both ways, a whole save and load through the save folder (temporary file,
+// flush, rename), and the runtime's own binary formatter under Mono on the same graph in the same run, with the
+// ratio of the two printed at the end.
+//
+// Mono and the formatter program come from AISLEWISE_MONO and AISLEWISE_INTEROP_EXE, or else from /usr/bin/mono
+// and the program tests/interop compiles into the build tree next to this benchmark's folder.
 #include "game/core/GameDataSerializer.h"
 #include "game/core/SaveSystem.h"
+#include "tests/serial_nrbf/ChildProcess.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 using namespace Quillmarsh::Aislewise;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -116,11 +128,119 @@ void BM_LoadLargeStoreFromDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadLargeStoreFromDisk)->Unit(benchmark::kMillisecond);
 
+// --- The runtime's formatter under Mono, on the bytes our writer made for the same store ---
+
+std::string FromEnvironment(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::string(value) : fallback;
+}
+
+std::string InteropProgram() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    const std::string built =
+        error ? std::string() : (self.parent_path().parent_path() / "tests/interop/Aislewise.exe").string();
+    return FromEnvironment("AISLEWISE_INTEROP_EXE", built);
+}
+
+struct MonoFigures {
+    double LoadMs = 0.0;
+    double SaveMs = 0.0;
+    std::string Error;
+};
+
+// Runs the formatter program once, without a shell, and reads its "load_ms" and "save_ms" lines.
+MonoFigures RunMono(int rounds) {
+    MonoFigures figures;
+    const std::string mono = FromEnvironment("AISLEWISE_MONO", "/usr/bin/mono");
+    const std::string program = InteropProgram();
+    if (access(mono.c_str(), X_OK) != 0 || access(program.c_str(), R_OK) != 0) {
+        figures.Error = "Mono (" + mono + ") or the formatter program (" + program +
+                        ") is missing: run scripts/setup.sh and build tests/interop";
+        return figures;
+    }
+    const fs::path file = fs::path(Folder()) / "mono-input.dat";
+    const fs::path log = fs::path(Folder()) / "mono-output.txt";
+    const std::vector<uint8_t> bytes = GameDataSerializer::ToBytes(Store());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const save_cases::ChildRun run =
+        save_cases::RunChild({mono, program, "bench", std::to_string(rounds), file.string()}, log);
+    if (run.ExitCode != 0) {
+        figures.Error = "the formatter program failed: " + run.Output;
+        return figures;
+    }
+    std::istringstream lines(run.Output);
+    std::string key;
+    double value;
+    while (lines >> key >> value) {
+        if (key == "load_ms")
+            figures.LoadMs = value;
+        else if (key == "save_ms")
+            figures.SaveMs = value;
+    }
+    if (!(figures.LoadMs > 0.0) || !(figures.SaveMs > 0.0))
+        figures.Error = "the formatter program printed no figures: " + run.Output;
+    return figures;
+}
+
+const MonoFigures& Mono() {
+    static const MonoFigures figures = RunMono(100);
+    return figures;
+}
+
+// Mono's figure per round, reported as the time of one iteration.
+void BM_MonoFormatter(benchmark::State& state, double MonoFigures::*figure) {
+    if (!Mono().Error.empty()) {
+        state.SkipWithError(Mono().Error.c_str());
+        return;
+    }
+    for (auto _ : state)
+        state.SetIterationTime(Mono().*figure / 1000.0);
+}
+BENCHMARK_CAPTURE(BM_MonoFormatter, DeserializeLargeStore, &MonoFigures::LoadMs)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MonoFormatter, SerializeLargeStore, &MonoFigures::SaveMs)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// The console output as usual, keeping each benchmark's time per iteration for the closing comparison.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.iterations > 0)
+                milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime() *
+                                                     benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                                                     benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatio(const char* what, const std::string& ours, const std::string& theirs) {
+        auto a = milliseconds.find(ours), b = milliseconds.find(theirs);
+        if (a == milliseconds.end() || b == milliseconds.end() || !(a->second > 0.0))
+            return;
+        GetOutputStream() << fmt::format("{}: ours {:.3f} ms, Mono's formatter {:.3f} ms: {:.1f}x faster\n", what,
+                                         a->second, b->second, b->second / a->second);
+    }
+
+private:
+    std::map<std::string, double> milliseconds;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("load", "BM_DeserializeLargeStore",
+                        "BM_MonoFormatter/DeserializeLargeStore/iterations:1/manual_time");
+    reporter.PrintRatio("save", "BM_SerializeLargeStore",
+                        "BM_MonoFormatter/SerializeLargeStore/iterations:1/manual_time");
     benchmark::Shutdown();
     std::filesystem::remove_all(Folder());
     return 0;

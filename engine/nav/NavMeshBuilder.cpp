@@ -1,11 +1,14 @@
 #include "engine/nav/NavMeshBuilder.h"
 
-#include <DetourNavMesh.h>
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -32,20 +35,108 @@ struct DetailDeleter {
 constexpr int MinRegionCells = 8 * 8;
 constexpr int MergeRegionCells = 20 * 20;
 constexpr int VertsPerPoly = 6;
+
+bool Reaches(const NavMeshSourceGeometry& source, const rcConfig& cfg) {
+    return !source.triangles.empty() && source.min.x <= cfg.bmax[0] && source.max.x >= cfg.bmin[0] &&
+           source.min.z <= cfg.bmax[2] && source.max.z >= cfg.bmin[2] && source.min.y <= cfg.bmax[1] &&
+           source.max.y >= cfg.bmin[1];
+}
+
+/// One span per cell the box's footprint covers, from its bottom to its top, snapped to the height grid as
+/// the triangle rasteriser snaps a level top face.
+bool AddSolidBox(rcContext& ctx, const NavMeshSourceGeometry& box, unsigned char area, const rcConfig& cfg,
+                 rcHeightfield& solid) {
+    const float inverseSize = 1.0f / cfg.cs, inverseHeight = 1.0f / cfg.ch;
+    const float height = cfg.bmax[1] - cfg.bmin[1];
+    float low = box.min.y - cfg.bmin[1], high = box.max.y - cfg.bmin[1];
+    if (high < 0.0f || low > height)
+        return true;
+    low = std::max(low, 0.0f);
+    high = std::min(high, height);
+    const auto bottom = static_cast<unsigned short>(
+        std::clamp(static_cast<int>(std::floor(low * inverseHeight)), 0, static_cast<int>(RC_SPAN_MAX_HEIGHT)));
+    const auto top = static_cast<unsigned short>(std::clamp(static_cast<int>(std::ceil(high * inverseHeight)),
+                                                            bottom + 1, static_cast<int>(RC_SPAN_MAX_HEIGHT)));
+    // Cells whose square overlaps the footprint; a footprint of no width still fills the cell it lies in.
+    const auto cells = [&](float lo, float hi, float origin, int count, int& first, int& last) {
+        const float a = (lo - origin) * inverseSize, b = (hi - origin) * inverseSize;
+        first = std::max(static_cast<int>(std::floor(a)), 0);
+        last = std::min(b > a ? static_cast<int>(std::ceil(b)) - 1 : static_cast<int>(std::floor(b)), count - 1);
+    };
+    int x0, x1, z0, z1;
+    cells(box.min.x, box.max.x, cfg.bmin[0], solid.width, x0, x1);
+    cells(box.min.z, box.max.z, cfg.bmin[2], solid.height, z0, z1);
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x)
+            if (!rcAddSpan(&ctx, solid, x, z, bottom, top, area, cfg.walkableClimb))
+                return false;
+    return true;
+}
+
+/// Rasterises the sources that reach into the tile. A top is walkable only when an agent standing on it
+/// fits under the top of the build area, which leaves out a roof or ceiling the area stops below.
+bool Rasterise(rcContext& ctx, const NavMeshBuildInput& in, const NavMeshTileGrid& grid, const rcConfig& cfg,
+               rcHeightfield& solid) {
+    // A level top is walkable under the same test the triangle marking applies to its normal.
+    const bool levelIsWalkable = 1.0f > std::cos(cfg.walkableSlopeAngle / 180.0f * RC_PI);
+    std::vector<unsigned char> areas;
+    for (const NavMeshSourceGeometry& source : in.sources) {
+        if (!Reaches(source, cfg))
+            continue;
+        if (source.isUprightBox) {
+            const bool walkable = levelIsWalkable && !(source.max.y + in.agentHeight > grid.top);
+            if (!AddSolidBox(ctx, source, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, cfg, solid))
+                return false;
+            continue;
+        }
+        const float* vertices = source.vertices.data();
+        const int vertexCount = static_cast<int>(source.vertices.size() / 3);
+        const int triangleCount = static_cast<int>(source.triangles.size() / 3);
+        areas.assign(static_cast<size_t>(triangleCount), RC_NULL_AREA);
+        rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, vertices, vertexCount, source.triangles.data(),
+                                triangleCount, areas.data());
+        for (int t = 0; t < triangleCount; ++t) {
+            if (areas[static_cast<size_t>(t)] == RC_NULL_AREA)
+                continue;
+            const int* corner = source.triangles.data() + 3 * t;
+            const float highest =
+                std::max({vertices[3 * corner[0] + 1], vertices[3 * corner[1] + 1], vertices[3 * corner[2] + 1]});
+            if (highest + in.agentHeight > grid.top)
+                areas[static_cast<size_t>(t)] = RC_NULL_AREA;
+        }
+        if (!rcRasterizeTriangles(&ctx, vertices, vertexCount, source.triangles.data(), areas.data(), triangleCount,
+                                  solid, cfg.walkableClimb))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-dtNavMesh* BuildDetourMesh(const NavMeshBuildInput& in, std::string& error) {
-    const int vertexCount = static_cast<int>(in.vertices.size() / 3);
-    const int triangleCount = static_cast<int>(in.triangles.size() / 3);
-    if (vertexCount == 0 || triangleCount == 0) {
-        error = "no source geometry on the chosen layers";
-        return nullptr;
-    }
-    if (!(in.cellSize > 0.0f) || !(in.cellHeight > 0.0f) || !(in.agentHeight > 0.0f) || in.agentRadius < 0.0f) {
-        error = "cell sizes and agent height must be positive";
-        return nullptr;
-    }
+NavMeshTileData::NavMeshTileData(NavMeshTileData&& other) noexcept
+    : data(std::exchange(other.data, nullptr)), size(std::exchange(other.size, 0)) {}
 
+NavMeshTileData& NavMeshTileData::operator=(NavMeshTileData&& other) noexcept {
+    if (this != &other) {
+        dtFree(data);
+        data = std::exchange(other.data, nullptr);
+        size = std::exchange(other.size, 0);
+    }
+    return *this;
+}
+
+NavMeshTileData::~NavMeshTileData() {
+    dtFree(data);
+}
+
+unsigned char* NavMeshTileData::Release() {
+    size = 0;
+    return std::exchange(data, nullptr);
+}
+
+bool BuildNavMeshTile(const NavMeshBuildInput& in, const NavMeshTileGrid& grid, int x, int z, int maxPolygons,
+                      NavMeshTileData& out, std::string& error) {
+    out = NavMeshTileData{};
     rcConfig cfg{};
     cfg.cs = in.cellSize;
     cfg.ch = in.cellHeight;
@@ -60,27 +151,26 @@ dtNavMesh* BuildDetourMesh(const NavMeshBuildInput& in, std::string& error) {
     cfg.maxVertsPerPoly = VertsPerPoly;
     cfg.detailSampleDist = cfg.cs * 6.0f;
     cfg.detailSampleMaxError = cfg.ch;
-    rcCalcBounds(in.vertices.data(), vertexCount, cfg.bmin, cfg.bmax);
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    // One tile: past this the build takes seconds and the polygon references run short.
-    if (static_cast<long long>(cfg.width) * cfg.height > 4000LL * 4000LL) {
-        error = "the source geometry is too large for one tile at this cell size";
-        return nullptr;
-    }
+    cfg.tileSize = grid.tileCells;
+    cfg.borderSize = grid.borderCells;
+    cfg.width = cfg.height = cfg.tileSize + 2 * cfg.borderSize;
+    const float width = grid.TileWidth(), border = cfg.cs * static_cast<float>(cfg.borderSize);
+    cfg.bmin[0] = grid.originX + width * static_cast<float>(x) - border;
+    cfg.bmin[1] = grid.bottom;
+    cfg.bmin[2] = grid.originZ + width * static_cast<float>(z) - border;
+    cfg.bmax[0] = grid.originX + width * static_cast<float>(x + 1) + border;
+    cfg.bmax[1] = grid.top;
+    cfg.bmax[2] = grid.originZ + width * static_cast<float>(z + 1) + border;
 
     rcContext ctx(false);
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         error = "out of memory for the height field";
-        return nullptr;
+        return false;
     }
-    std::vector<unsigned char> areas(static_cast<size_t>(triangleCount), 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, in.vertices.data(), vertexCount, in.triangles.data(),
-                            triangleCount, areas.data());
-    if (!rcRasterizeTriangles(&ctx, in.vertices.data(), vertexCount, in.triangles.data(), areas.data(), triangleCount,
-                              *solid, cfg.walkableClimb)) {
+    if (!Rasterise(ctx, in, grid, cfg, *solid)) {
         error = "could not rasterise the source triangles";
-        return nullptr;
+        return false;
     }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -89,33 +179,40 @@ dtNavMesh* BuildDetourMesh(const NavMeshBuildInput& in, std::string& error) {
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
     if (!compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact)) {
         error = "could not build the compact height field";
-        return nullptr;
+        return false;
     }
     solid.reset();
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact) || !rcBuildDistanceField(&ctx, *compact) ||
-        !rcBuildRegions(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    if (compact->spanCount == 0)
+        return true;
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact) ||
+        !rcBuildLayerRegions(&ctx, *compact, cfg.borderSize, cfg.minRegionArea)) {
         error = "could not partition the walkable area";
-        return nullptr;
+        return false;
     }
     std::unique_ptr<rcContourSet, ContoursDeleter> contours(rcAllocContourSet());
     if (!contours || !rcBuildContours(&ctx, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
         error = "could not trace the walkable outlines";
-        return nullptr;
+        return false;
     }
+    if (contours->nconts == 0)
+        return true;
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> polys(rcAllocPolyMesh());
     if (!polys || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys)) {
         error = "could not build polygons";
-        return nullptr;
+        return false;
     }
     std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
     if (!detail ||
         !rcBuildPolyMeshDetail(&ctx, *polys, *compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) {
         error = "could not build the height detail";
-        return nullptr;
+        return false;
     }
-    if (polys->npolys == 0) {
-        error = "nothing on the chosen layers is walkable for this agent size";
-        return nullptr;
+    if (polys->npolys == 0)
+        return true;
+    if (polys->npolys > maxPolygons) {
+        error = fmt::format("tile ({}, {}) holds {} polygons, more than the {} a tile of this surface can", x, z,
+                            polys->npolys, maxPolygons);
+        return false;
     }
     for (int i = 0; i < polys->npolys; ++i)
         polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
@@ -136,26 +233,19 @@ dtNavMesh* BuildDetourMesh(const NavMeshBuildInput& in, std::string& error) {
     params.walkableHeight = in.agentHeight;
     params.walkableRadius = in.agentRadius;
     params.walkableClimb = in.maxClimb;
+    params.tileX = x;
+    params.tileY = z;
+    params.tileLayer = 0;
     rcVcopy(params.bmin, polys->bmin);
     rcVcopy(params.bmax, polys->bmax);
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
-
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) {
-        error = "could not pack the navigation data (too many polygons for one tile?)";
-        return nullptr;
+    if (!dtCreateNavMeshData(&params, &out.data, &out.size)) {
+        error = fmt::format("could not pack the navigation data of tile ({}, {})", x, z);
+        return false;
     }
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        dtFreeNavMesh(mesh);
-        error = "could not initialise the navigation mesh";
-        return nullptr;
-    }
-    return mesh;
+    return true;
 }
 
 } // namespace engine

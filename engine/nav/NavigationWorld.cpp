@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshTiles.h"
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -83,8 +83,10 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent) {
 } // namespace
 
 struct NavigationWorld::Impl {
-    dtNavMesh* mesh = nullptr;
+    std::unique_ptr<NavMeshTiles> tiles;
+    dtNavMesh* mesh = nullptr; // the tiles' mesh
     dtNavMeshQuery* query = nullptr;
+    uint64_t version = 0;
     dtCrowd* crowd = nullptr;
     int crowdCapacity = InitialCrowdCapacity;
     dtQueryFilter filter;
@@ -96,7 +98,8 @@ struct NavigationWorld::Impl {
     void Free() {
         dtFreeCrowd(crowd);
         dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(mesh);
+        tiles.reset();
+        mesh = nullptr;
         crowd = nullptr;
         query = nullptr;
         mesh = nullptr;
@@ -268,6 +271,49 @@ struct NavigationWorld::Impl {
         dtVset(ag->dvel, 0, 0, 0);
     }
 
+    bool IsOnValidPolygons(const dtCrowdAgent& ag) const {
+        const dtPathCorridor& corridor = ag.corridor;
+        for (int i = 0; i < corridor.getPathCount(); ++i)
+            if (!mesh->isValidPolyRef(corridor.getPath()[i]))
+                return false;
+        return corridor.getPathCount() > 0 && (!ag.targetRef || mesh->isValidPolyRef(ag.targetRef));
+    }
+
+    /// After tiles were rebuilt: agents whose footing or path lay on them are placed on the new polygons where
+    /// they stand, keeping their speed, and replan at once; the others walk on untouched.
+    void RepairAgents() {
+        if (!crowd)
+            return;
+        for (Slot& s : slots) {
+            if (!s.used || !s.agent || s.crowdIndex < 0)
+                continue;
+            dtCrowdAgent* ag = crowd->getEditableAgent(s.crowdIndex);
+            if (IsOnValidPolygons(*ag))
+                continue;
+            dtPolyRef ref;
+            float at[3];
+            if (!Nearest(ToVec(ag->npos), crowd->getQueryHalfExtents(), ref, at)) {
+                Unseat(s);
+                continue;
+            }
+            dtVcopy(ag->npos, at);
+            ag->corridor.reset(ref, at);
+            ag->boundary.reset();
+            ag->ncorners = 0;
+            ag->targetRef = 0;
+            if (s.hasDestination && !s.arrived) {
+                if (!Plan(s, s.requested))
+                    crowd->resetMoveTarget(s.crowdIndex);
+            } else if (s.hasDestination) {
+                s.remaining = glm::distance(ToVec(at), s.destination);
+            }
+            Transform& t = s.agent->GetTransform();
+            if (glm::distance(t.Position(), ToVec(at)) > 1e-4f)
+                t.SetPosition(ToVec(at));
+            s.lastWritten = t.Position();
+        }
+    }
+
     bool IsPending(const Slot& s) const {
         if (!crowd || s.crowdIndex < 0 || s.arrived)
             return false;
@@ -289,14 +335,46 @@ bool NavigationWorld::HasSurface() const {
     return impl->mesh != nullptr;
 }
 
+int NavigationWorld::TileCount() const {
+    return impl->tiles ? impl->tiles->Grid().TileCount() : 0;
+}
+
+uint64_t NavigationWorld::SurfaceVersion() const {
+    return impl->version;
+}
+
+uint64_t NavigationWorld::SurfaceHash() const {
+    return impl->tiles ? impl->tiles->Hash() : 0;
+}
+
+bool NavigationWorld::RebuildTiles(const NavMeshBuildInput& input, std::span<const Bounds> changed, int& rebuiltTiles,
+                                   std::string& error) {
+    rebuiltTiles = 0;
+    if (impl->tiles) {
+        switch (impl->tiles->Rebuild(input, changed, rebuiltTiles, error)) {
+        case NavMeshTiles::Outcome::Failed:
+            return false;
+        case NavMeshTiles::Outcome::Rebuilt:
+            ++impl->version;
+            impl->RepairAgents();
+            return true;
+        case NavMeshTiles::Outcome::NeedsFullBuild:
+            break;
+        }
+    }
+    if (!Build(input, error))
+        return false;
+    rebuiltTiles = TileCount();
+    return true;
+}
+
 bool NavigationWorld::Build(const NavMeshBuildInput& input, std::string& error) {
-    dtNavMesh* built = BuildDetourMesh(input, error);
+    std::unique_ptr<NavMeshTiles> built = NavMeshTiles::Build(input, error);
     if (!built)
         return false;
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    if (!query || dtStatusFailed(query->init(built, QueryNodes))) {
+    if (!query || dtStatusFailed(query->init(built->Mesh(), QueryNodes))) {
         dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(built);
         error = "could not create the path finder";
         return false;
     }
@@ -312,9 +390,10 @@ bool NavigationWorld::Build(const NavMeshBuildInput& input, std::string& error) 
     for (auto& s : impl->slots)
         s.crowdIndex = -1;
     dtFreeNavMeshQuery(impl->query);
-    dtFreeNavMesh(impl->mesh);
-    impl->mesh = built;
+    impl->tiles = std::move(built);
+    impl->mesh = impl->tiles->Mesh();
     impl->query = query;
+    ++impl->version;
     for (auto& [slot, position] : positions)
         if (auto& s = impl->slots[slot]; s.agent)
             s.agent->GetTransform().SetPosition(position);

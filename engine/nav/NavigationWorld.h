@@ -1,8 +1,12 @@
 #pragma once
 #include "engine/core/WorldSystem.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
+#include "engine/nav/NavMeshBuildInput.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,15 +14,6 @@ namespace engine {
 
 class NavMeshAgent;
 struct AgentHandle;
-
-/// Geometry and settings for one surface build. A triangle (a, b, c) faces the side its normal
-/// (b - a) x (c - a) points to; only upward-facing ones can be walked on.
-struct NavMeshBuildInput {
-    std::vector<float> vertices; // x, y, z per vertex
-    std::vector<int> triangles;  // three vertex indices per triangle
-    float agentRadius = 0.5f, agentHeight = 2.0f, maxClimb = 0.4f, maxSlope = 45.0f;
-    float cellSize = 0.1f, cellHeight = 0.05f;
-};
 
 /// The world's navigation: the current surface, the crowd of agents on it, and its advance after
 /// `Update` (phase 7, before animators). Created on first use.
@@ -36,7 +31,18 @@ public:
     /// Replaces the surface with one built from the input and re-seats every agent, with its
     /// destination; on failure the old surface stays and `error` says why.
     bool Build(const NavMeshBuildInput& input, std::string& error);
+    /// Rebuilds only the surface tiles that read geometry inside the boxes (a whole build when there is no
+    /// surface yet or the input no longer fits its tiles). Agents walk on: only those whose path or footing
+    /// was rebuilt are placed again and replan at once. On failure the old surface stays and `error` says why.
+    bool RebuildTiles(const NavMeshBuildInput& input, std::span<const Bounds> changed, int& rebuiltTiles,
+                      std::string& error);
     bool HasSurface() const;
+    /// Tiles of the current surface's grid (0 without a surface).
+    int TileCount() const;
+    /// Changes with every build and rebuild, so a builder can tell whether the surface is still the one it made.
+    uint64_t SurfaceVersion() const;
+    /// A fingerprint of the surface's polygons: equal for equal surfaces, however they were built.
+    uint64_t SurfaceHash() const;
 
     bool SamplePosition(Vector3 point, float maxDistance, Vector3& out);
     bool CalculatePath(Vector3 from, Vector3 to, std::vector<Vector3>& corners);

@@ -5,14 +5,6 @@
 
 namespace engine::nrbf {
 
-Value Value::Make(PrimitiveType type, uint64_t bits) {
-    Value value;
-    value.Kind = ValueKind::Primitive;
-    value.Type = type;
-    value.Bits = bits;
-    return value;
-}
-
 Value Value::Single(float number) {
     uint32_t bits;
     std::memcpy(&bits, &number, sizeof bits);

@@ -33,7 +33,13 @@ struct Value {
     static Value Decimal(engine::Decimal value);
     static Value Ref(ObjectHandle object);
     /// Any fixed-size primitive from its raw bits (as the stream stores them, sign-extended for signed types).
-    static Value Make(PrimitiveType type, uint64_t bits);
+    static Value Make(PrimitiveType type, uint64_t bits) {
+        Value value;
+        value.Kind = ValueKind::Primitive;
+        value.Type = type;
+        value.Bits = bits;
+        return value;
+    }
 
     bool IsNull() const { return Kind == ValueKind::Null; }
     bool Is(PrimitiveType type) const { return Kind == ValueKind::Primitive && Type == type; }
@@ -73,6 +79,8 @@ public:
     ObjectHandle AddArray(MemberType elementType, std::vector<Value> elements);
     /// Adds an object as read from a stream; the reader fills it in afterwards.
     ObjectHandle AddObject(Object object);
+    /// Room for that many objects in all, so adding them moves none.
+    void Reserve(size_t objectCount) { objects.reserve(objectCount); }
 
     void SetRoot(ObjectHandle object) { root = object; }
     ObjectHandle Root() const { return root; }

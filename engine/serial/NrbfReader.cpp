@@ -17,6 +17,9 @@ public:
         : in(bytes), options(options), limits(options.Limits) {}
 
     ReadResult Run() {
+        // Saved games hold about one object for every twenty bytes; reserving a little more than that spares the
+        // graph its regrowth without claiming much for a hostile stream, which cannot have more objects than bytes.
+        graph.Reserve(std::min(in.Left() / 16, limits.MaxObjects));
         ReadResult result;
         if (!ReadStream()) {
             result.Error = in.Error();
@@ -140,29 +143,53 @@ private:
                     continue;
                 }
                 const auto id = static_cast<int32_t>(value.Bits);
-                auto found = objectIds.find(id);
-                if (found == objectIds.end()) {
+                const ObjectHandle found = ObjectWithId(id);
+                if (found == NoObject) {
                     return in.Fail(fmt::format("object {} is referred to but never defined", id));
                 }
-                value.Object = found->second;
+                value.Object = found;
                 value.Bits = 0;
             }
         }
-        auto root = objectIds.find(rootId);
-        if (root == objectIds.end()) {
+        const ObjectHandle root = ObjectWithId(rootId);
+        if (root == NoObject) {
             return in.Fail(fmt::format("the root object {} is never defined", rootId));
         }
-        graph.SetRoot(root->second);
+        graph.SetRoot(root);
         return true;
     }
 
-    bool NewObject(int32_t id, Object object, ObjectHandle& out) {
+    // Writers number objects from 1 upwards, so those ids index a table; any other id goes to a map.
+    bool IsDense(int32_t id) const { return id > 0 && static_cast<size_t>(id) <= limits.MaxObjects * 2; }
+
+    ObjectHandle ObjectWithId(int32_t id) const {
+        if (IsDense(id)) {
+            return static_cast<size_t>(id) < denseIds.size() ? denseIds[static_cast<size_t>(id)] : NoObject;
+        }
+        auto found = sparseIds.find(id);
+        return found == sparseIds.end() ? NoObject : found->second;
+    }
+
+    bool NewObject(int32_t id, Object&& object, ObjectHandle& out) {
         if (graph.ObjectCount() >= limits.MaxObjects) {
             return in.Fail(fmt::format("more than {} objects", limits.MaxObjects));
         }
         object.Id = id;
         out = graph.AddObject(std::move(object));
-        if (!objectIds.emplace(id, out).second) {
+        bool isNew;
+        if (IsDense(id)) {
+            const auto at = static_cast<size_t>(id);
+            if (at >= denseIds.size()) {
+                denseIds.resize(std::max(at + 1, denseIds.size() * 2), NoObject);
+            }
+            isNew = denseIds[at] == NoObject;
+            if (isNew) {
+                denseIds[at] = out;
+            }
+        } else {
+            isNew = sparseIds.emplace(id, out).second;
+        }
+        if (!isNew) {
             return in.Fail(fmt::format("object id {} is defined twice", id));
         }
         return true;
@@ -272,10 +299,12 @@ private:
         }
         std::vector<Value> values(count);
         for (size_t i = 0; i < count; ++i) {
-            // Copied: reading a member in place may add layouts and move the one we are reading.
-            const MemberType type = graph.Layout(layoutIndex).MemberTypes[i];
-            if (type.Kind == BinaryType::Primitive) {
-                if (!in.ReadPrimitive(type.Primitive, values[i])) {
+            // Looked up each time and not held: reading a member in place may add layouts and move this one.
+            const MemberType& type = graph.Layout(layoutIndex).MemberTypes[i];
+            const BinaryType kind = type.Kind;
+            const PrimitiveType primitive = type.Primitive;
+            if (kind == BinaryType::Primitive) {
+                if (!in.ReadPrimitive(primitive, values[i])) {
                     return false;
                 }
                 continue;
@@ -476,7 +505,8 @@ private:
     const ReadOptions& options;
     const ReadLimits& limits;
     Graph graph;
-    std::unordered_map<int32_t, ObjectHandle> objectIds;
+    std::vector<ObjectHandle> denseIds;
+    std::unordered_map<int32_t, ObjectHandle> sparseIds;
     std::unordered_map<int32_t, uint32_t> layoutsById;
     std::unordered_map<int32_t, std::string> libraries;
     size_t totalValues = 0;

@@ -63,7 +63,30 @@ enum class PrimitiveType : uint8_t {
 
 /// Bytes of a fixed-size primitive; 0 for Decimal, Char and String (variable) and for values that are not
 /// primitives of a stored value (None, Null).
-int PrimitiveSize(PrimitiveType type);
+constexpr int PrimitiveSize(PrimitiveType type) {
+    switch (type) {
+    case PrimitiveType::Boolean:
+    case PrimitiveType::Byte:
+    case PrimitiveType::SByte:
+        return 1;
+    case PrimitiveType::Int16:
+    case PrimitiveType::UInt16:
+        return 2;
+    case PrimitiveType::Int32:
+    case PrimitiveType::UInt32:
+    case PrimitiveType::Single:
+        return 4;
+    case PrimitiveType::Int64:
+    case PrimitiveType::UInt64:
+    case PrimitiveType::Double:
+    case PrimitiveType::TimeSpan:
+    case PrimitiveType::DateTime:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
 /// False for the numbers the format leaves unassigned (0, 4, above 18).
 bool IsValidPrimitive(uint8_t code);
 std::string_view PrimitiveName(PrimitiveType type);

@@ -47,6 +47,11 @@ void ProductContainer::Initialize(std::shared_ptr<const ::Quillmarsh::Aislewise:
 
 void ProductContainer::RestoreProducts(std::shared_ptr<const ::Quillmarsh::Aislewise::Product> newProduct,
                                        int quantity) {
+    // A restore replaces what the container held: models kept from before would pile up past its slots.
+    for (const engine::Ref<engine::GameObject>& model : productModels)
+        if (engine::GameObject* held = model.Get())
+            engine::World::Current().Destroy(held);
+    productModels.clear();
     Initialize(std::move(newProduct));
     if (!product)
         return;

@@ -33,8 +33,9 @@ public:
 
     /// Takes the product and rebuilds the grid for it; models already held stay where they are.
     virtual void Initialize(std::shared_ptr<const ::Quillmarsh::Aislewise::Product> newProduct);
-    /// Fills an empty container with `quantity` models at once, without animation or sound. A quantity beyond
-    /// the grid (a save made before a model or box changed size) is cut to the capacity with a warning.
+    /// Fills the container with `quantity` models at once, without animation or sound, in place of any models it
+    /// held. A quantity beyond the grid (a save made before a model or box changed size) is cut to the capacity
+    /// with a warning.
     virtual void RestoreProducts(std::shared_ptr<const ::Quillmarsh::Aislewise::Product> newProduct, int quantity);
 
 protected:

@@ -20,8 +20,9 @@ std::shared_ptr<Product> Item(int id, const char* model) {
     return store_fixture::ReadProduct({{"productId", id}, {"name", model}, {"model", model}});
 }
 
-TEST(ProductContainer, GridsFollowTheProductAndBadSizesGiveNoSlots) {
-    testing_support::TestWorld world;
+/// The game's templates and two product models: "Boxes_Test_Item", 0.1 x 0.1 x 0.15 m, and "Boxes_Test_Wide", twice
+/// as wide and deep.
+void RegisterModels() {
     Quillmarsh::Aislewise::Content::RegisterAll();
     engine::World::RegisterTemplate("Boxes_Test_Item", [](engine::GameObject& root) {
         root.AddComponent<engine::MeshRenderer>()->SetMesh(engine::Meshes::Box({0.1f, 0.1f, 0.15f}));
@@ -29,6 +30,11 @@ TEST(ProductContainer, GridsFollowTheProductAndBadSizesGiveNoSlots) {
     engine::World::RegisterTemplate("Boxes_Test_Wide", [](engine::GameObject& root) {
         root.AddComponent<engine::MeshRenderer>()->SetMesh(engine::Meshes::Box({0.2f, 0.1f, 0.3f}));
     });
+}
+
+TEST(ProductContainer, GridsFollowTheProductAndBadSizesGiveNoSlots) {
+    testing_support::TestWorld world;
+    RegisterModels();
     engine::World::RegisterTemplate("Boxes_Test_Bare", [](engine::GameObject&) {});
     auto& box = *Volume("Box", {0.45f, 0.32f, 0.39f}).AddComponent<Box>();
 
@@ -62,6 +68,40 @@ TEST(ProductContainer, GridsFollowTheProductAndBadSizesGiveNoSlots) {
     small.RestoreProducts(cases[1].product, 2);
     EXPECT_EQ(small.Quantity(), 0);
     EXPECT_EQ(small.Product(), nullptr);
+}
+
+// Restoring over a filled container replaces its models: the old ones go, the count never passes the slots.
+TEST(ProductContainer, RestoringAFilledContainerReplacesItsModels) {
+    testing_support::TestWorld world;
+    RegisterModels();
+    auto& box = *Volume("Box", {0.45f, 0.32f, 0.39f}).AddComponent<Box>();
+    const auto item = Item(1, "Boxes_Test_Item");
+    const auto wide = Item(2, "Boxes_Test_Wide");
+    auto models = [&] {
+        int alive = 0;
+        for (engine::Transform* child : box.GetTransform().Children())
+            alive += child->GetGameObject().IsAlive() && child->GetGameObject().Name().starts_with("Boxes_Test");
+        return alive;
+    };
+
+    box.RestoreProducts(item, 24);
+    const engine::Ref<engine::GameObject> first = box.ProductModels().front();
+    struct Case {
+        const char* name;
+        std::shared_ptr<Product> product;
+        int quantity;
+        int expected;
+    } cases[] = {{"same_product_full", item, 24, 24},
+                 {"same_product_fewer", item, 5, 5},
+                 {"other_product", wide, 6, 6},
+                 {"nothing", nullptr, 3, 0}};
+    for (const Case& c : cases) {
+        box.RestoreProducts(c.product, c.quantity);
+        EXPECT_EQ(box.Quantity(), c.expected) << c.name;
+        EXPECT_LE(box.Quantity(), box.Capacity()) << c.name;
+        EXPECT_EQ(models(), c.expected) << c.name;
+    }
+    EXPECT_FALSE(first.IsAlive());
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 // C++ code does. Usage:
 //   mono Aislewise.exe write <case> <file>   serialise the case with the runtime's formatter
 //   mono Aislewise.exe read  <case> <file>   deserialise the file and compare every field with the case
+//   mono Aislewise.exe bench <rounds> <file> time the runtime's formatter on the file's graph (bench/save_bench)
 // Exit code 0 on success; otherwise the first difference is printed and the code is 1 (2 for bad usage).
 using System;
 using System.Collections.Generic;
+using System.Diagnostics;
+using System.Globalization;
 using System.IO;
 using System.Reflection;
 using System.Runtime.InteropServices;
@@ -366,11 +369,45 @@ namespace Quillmarsh.Aislewise
 
     public static class Program
     {
+        // Prints "load_ms X" and "save_ms Y": milliseconds per round of reading the file's bytes and of writing
+        // the graph read from them, both in memory, after a warm-up round so the JIT is not counted.
+        static int Bench(int rounds, string file)
+        {
+            var bytes = File.ReadAllBytes(file);
+            var formatter = new BinaryFormatter();
+            object graph = formatter.Deserialize(new MemoryStream(bytes));
+            if (!(graph is GameData))
+            {
+                Console.Error.WriteLine("the file does not hold a saved game");
+                return 1;
+            }
+            formatter.Serialize(new MemoryStream(), graph);
+            var clock = Stopwatch.StartNew();
+            for (int i = 0; i < rounds; i++) formatter.Deserialize(new MemoryStream(bytes));
+            double load = clock.Elapsed.TotalMilliseconds / rounds;
+            clock.Restart();
+            for (int i = 0; i < rounds; i++) formatter.Serialize(new MemoryStream(bytes.Length), graph);
+            double save = clock.Elapsed.TotalMilliseconds / rounds;
+            Console.WriteLine("load_ms " + load.ToString("R", CultureInfo.InvariantCulture));
+            Console.WriteLine("save_ms " + save.ToString("R", CultureInfo.InvariantCulture));
+            return 0;
+        }
+
         public static int Main(string[] args)
         {
+            int rounds;
+            if (args.Length == 3 && args[0] == "bench" && int.TryParse(args[1], out rounds) && rounds > 0)
+            {
+                try { return Bench(rounds, args[2]); }
+                catch (Exception e)
+                {
+                    Console.Error.WriteLine(e.GetType().Name + ": " + e.Message);
+                    return 1;
+                }
+            }
             if (args.Length != 3 || (args[0] != "read" && args[0] != "write") || Cases.Build(args[1]) == null)
             {
-                Console.Error.WriteLine("usage: Aislewise.exe read|write empty|full FILE");
+                Console.Error.WriteLine("usage: Aislewise.exe read|write empty|full FILE, or bench ROUNDS FILE");
                 return 2;
             }
             var expected = Cases.Build(args[1]);

@@ -7,6 +7,7 @@
 #include "engine/nav/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/nav/NavFixture.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,12 @@
 #include <cmath>
 
 using namespace engine;
+using nav_tests::MakeAgent;
+using nav_tests::MakeBox;
 
 namespace {
 
 constexpr float Dt = 1.0f / 60.0f;
-
-BoxCollider* MakeBox(const std::string& name, Vector3 position, Vector3 size) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetPosition(position);
-    auto* box = go->AddComponent<BoxCollider>();
-    box->size = size;
-    return box;
-}
 
 /// A 20 x 20 m floor with its top at y = 0 and a surface over it (built on demand).
 NavMeshSurface* MakeStore() {
@@ -40,19 +35,6 @@ NavMeshSurface* MakeStore() {
 /// A wall across the straight line from (0, 0, -4) to (0, 0, 4).
 BoxCollider* MakeWall(float halfWidth = 3.0f) {
     return MakeBox("Wall", {0, 1, 0}, {2 * halfWidth, 2, 0.5f});
-}
-
-NavMeshAgent* MakeAgent(const std::string& name, Vector3 position, bool avoidance = false) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetPosition(position);
-    auto* agent = go->AddComponent<NavMeshAgent>();
-    agent->speed = 1.5f;
-    agent->acceleration = 100.0f;
-    agent->angularSpeed = 3600.0f;
-    agent->stoppingDistance = 0.2f;
-    agent->radius = 0.3f;
-    agent->SetAvoidance(avoidance);
-    return agent;
 }
 
 bool HasArrived(const NavMeshAgent& agent) {

@@ -1,52 +1,25 @@
 // Both directions against the common runtime's own binary formatter, run by tests/interop under Mono. The
 // paths come from the environment that tests/interop/CMakeLists.txt sets; without them the test is skipped.
+#include "ChildProcess.h"
 #include "SaveCases.h"
 #include "game/core/GameDataSerializer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace Quillmarsh::Aislewise;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct MonoRun {
-    int ExitCode = -1;
-    std::string Output;
-};
-
-// Runs mono on the test program without a shell; its stdout and stderr land in `log`.
-MonoRun Mono(const std::vector<std::string>& arguments, const fs::path& log) {
+// Runs mono on the test program; its stdout and stderr land in `log`.
+save_cases::ChildRun Mono(const std::vector<std::string>& arguments, const fs::path& log) {
     std::vector<std::string> all = {std::getenv("AISLEWISE_MONO"), std::getenv("AISLEWISE_INTEROP_EXE")};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    MonoRun run;
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-        run.ExitCode = WEXITSTATUS(status);
-    }
-    std::ifstream in(log);
-    run.Output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return run;
+    return save_cases::RunChild(std::move(all), log);
 }
 
 struct InteropCase {
@@ -77,13 +50,13 @@ TEST_P(MonoInterop, RuntimeReadsOurFileWithEveryFieldEqual) {
     const fs::path file = folder / "ours.dat";
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    const MonoRun run = Mono({"read", GetParam().Name, file.string()}, folder / "log");
+    const save_cases::ChildRun run = Mono({"read", GetParam().Name, file.string()}, folder / "log");
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
 }
 
 TEST_P(MonoInterop, WeReadTheRuntimesFileWithEveryFieldEqual) {
     const fs::path file = folder / "theirs.dat";
-    const MonoRun run = Mono({"write", GetParam().Name, file.string()}, folder / "log");
+    const save_cases::ChildRun run = Mono({"write", GetParam().Name, file.string()}, folder / "log");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     std::ifstream in(file, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

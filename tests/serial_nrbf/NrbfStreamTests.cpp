@@ -104,6 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
                           .End();
                   },
                   "object id 1 is defined twice"},
+        // Far past the numbering writers use, so held apart from the usual ids.
+        BadStream{"DuplicateFarId",
+                  [] {
+                      return Bytes{}
+                          .Header(1 << 30)
+                          .Holder(1 << 30, BinaryType::String)
+                          .Record(RecordType::BinaryObjectString)
+                          .I32(1 << 30)
+                          .Str("a")
+                          .End();
+                  },
+                  "object id 1073741824 is defined twice"},
         BadStream{"ZeroId",
                   [] { return Bytes{}.Header().Record(RecordType::BinaryObjectString).I32(0).Str("a").End(); }, "is 0"},
         BadStream{"HugeArray",
@@ -285,6 +297,20 @@ TEST(NrbfReader, ReadsNullRunsAndForwardReferencesInArrays) {
     EXPECT_EQ(result.Data.At(array.Values[0].Object).Text, "y");
     EXPECT_TRUE(array.Values[298].IsNull());
     EXPECT_EQ(result.Data.At(array.Values[299].Object).Text, "x");
+}
+
+TEST(NrbfReader, ResolvesIdsOutsideTheUsualNumbering) {
+    for (const int32_t far : {-7, 1 << 30, 2}) {
+        SCOPED_TRACE(far);
+        Bytes b;
+        b.Header(-3).Holder(-3, BinaryType::String).Record(RecordType::MemberReference).I32(far);
+        b.Record(RecordType::BinaryObjectString).I32(far).Str("far").End();
+        const nrbf::ReadResult result = Read(b);
+        ASSERT_TRUE(result.Ok()) << result.Error;
+        const nrbf::Object& root = result.Data.At(result.Data.Root());
+        EXPECT_EQ(root.Id, -3);
+        EXPECT_EQ(result.Data.At(root.Values[0].Object).Text, "far");
+    }
 }
 
 // Every primitive the format knows goes out and comes back bit for bit, in a class and boxed in an array.
