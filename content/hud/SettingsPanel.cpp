@@ -10,8 +10,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+
+#include <fmt/format.h>
+
+#include "game/frontend/RichTextLinkHandler.h"
 #include "game/frontend/SettingsWindow.h"
 #include "game/player/UIManager.h"
+#include <string_view>
 
 namespace Quillmarsh::Aislewise {
 
@@ -66,6 +71,13 @@ SettingsWindow& SettingsPanel::Build(engine::Transform& hudRoot, UIManager& hud)
     save.onClick.AddListener([] { HudBuilder::SaveGame(); });
     Button& privacy = PushButton(p, "PrivacyButton", "PRIVACY POLICY", {-160, -205}, {310, 58}, Track);
     Button& menu = PushButton(p, "MainMenuButton", "MAIN MENU", {160, -205}, {310, 58}, Track);
+    // The address itself, clickable, for a player who wants to know where the button leads.
+    Text& link = Label(p, PrivacyLinkName, {0, -262}, {640, 36}, 24, TextAlignment::Center, FontStyle::Regular, Muted);
+    link.text =
+        fmt::format("Privacy policy: <link=\"{0}\"><color=#FFB414>{1}</color></link>", PrivacyPolicyUrl,
+                    std::string_view(PrivacyPolicyUrl).substr(std::string_view(PrivacyPolicyUrl).find("//") + 2));
+    link.raycastTarget = true;
+    link.GetGameObject().AddComponent<RichTextLinkHandler>();
 
     auto* window = root->AddComponent<SettingsWindow>();
     window->mainPanel = &panel;

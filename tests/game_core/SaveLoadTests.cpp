@@ -204,8 +204,9 @@ TEST(SaveLoadTest, UnreadableSaveStartsANewGameAndIsKept) {
 
         manager.SaveGameClick();
         EXPECT_EQ(store.message->Text(), "Game saved successfully");
-        EXPECT_EQ(folder.Files(), (std::vector<std::string>{"GameData.dat", "GameData.unreadable.dat"}));
-        EXPECT_EQ(folder.Bytes(folder.Path() / "GameData.unreadable.dat"), bad);
+        // Kept in a subfolder, which the menu neither counts as a save nor deletes.
+        EXPECT_EQ(folder.Files(), (std::vector<std::string>{"GameData.dat", DataManager::UnreadableSavesFolder}));
+        EXPECT_EQ(folder.Bytes(folder.Path() / DataManager::UnreadableSavesFolder / "GameData.unreadable.dat"), bad);
         EXPECT_EQ(SaveSystem::LoadData(folder.Path().string(), "GameData").Status, SaveSystem::LoadStatus::Loaded);
     }
 }

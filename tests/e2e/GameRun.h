@@ -1,0 +1,152 @@
+#pragma once
+// Runs the real executable for the end-to-end tests: under Xvfb when there is no display, with folders of the
+// test's own, and reads back its output and its screenshot.
+#include "engine/math/Color.h"
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+inline fs::path Executable() {
+#ifdef AISLEWISE_EXECUTABLE
+    return AISLEWISE_EXECUTABLE;
+#else
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "app" / "aislewise";
+#endif
+}
+
+inline bool IsOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0)
+            return true;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return false;
+}
+
+/// Whether a window can be opened here: a display, or Xvfb to make one.
+inline bool CanOpenWindow() {
+    return std::getenv("DISPLAY") != nullptr || IsOnPath("xvfb-run");
+}
+
+/// Runs the program with its output in `logFile`; the exit code, or -1 when it could not be run.
+inline int RunProgram(std::vector<std::string> args, const fs::path& logFile) {
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) < 0)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Png {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    /// Pixel coordinates from the top-left, as the image is stored.
+    engine::Color At(int x, int y) const {
+        const size_t i = (static_cast<size_t>(y) * w + x) * 4;
+        return engine::Color::FromBytes(rgba[i], rgba[i + 1], rgba[i + 2]);
+    }
+    /// Pixels in the box (right and bottom excluded) that pass the test.
+    template <class Test> int Count(int left, int top, int right, int bottom, Test test) const {
+        int found = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                found += test(At(x, y)) ? 1 : 0;
+        return found;
+    }
+};
+
+inline bool LoadPng(const fs::path& file, Png& png) {
+    int channels = 0;
+    uint8_t* pixels = stbi_load(file.c_str(), &png.w, &png.h, &channels, 4);
+    if (!pixels)
+        return false;
+    png.rgba.assign(pixels, pixels + static_cast<size_t>(png.w) * png.h * 4);
+    stbi_image_free(pixels);
+    return true;
+}
+
+inline bool IsBright(engine::Color c) {
+    return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;
+}
+
+/// A scratch root with "data" and "config" folders named in the game's environment while it lives.
+class GameFolders {
+public:
+    explicit GameFolders(const std::string& tag) {
+        root = fs::temp_directory_path() / ("aislewise_e2e_" + tag + "_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "data");
+        fs::create_directories(root / "config");
+        ::setenv("AISLEWISE_DATA_DIR", (root / "data").c_str(), 1);
+        ::setenv("AISLEWISE_CONFIG_DIR", (root / "config").c_str(), 1);
+    }
+    ~GameFolders() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    const fs::path& Root() const { return root; }
+    fs::path Data() const { return root / "data"; }
+
+    /// Runs the game in a 1280x720 window for `frames` frames with `script`, writing `screenshot`; the exit code,
+    /// with the game's output in `output`.
+    int Play(const fs::path& script, int frames, const fs::path& screenshot, std::string& output) const {
+        std::vector<std::string> args;
+        if (std::getenv("DISPLAY") == nullptr)
+            args = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24"};
+        for (const std::string& a : {Executable().string(), std::string("--input-script"), script.string(),
+                                     std::string("--screenshot"), screenshot.string(), std::string("--frames"),
+                                     std::to_string(frames), std::string("--size"), std::string("1280x720")})
+            args.push_back(a);
+        const fs::path log = root / (screenshot.stem().string() + ".log");
+        const int code = RunProgram(args, log);
+        output = ReadText(log);
+        return code;
+    }
+
+private:
+    fs::path root;
+};
+
+} // namespace e2e
