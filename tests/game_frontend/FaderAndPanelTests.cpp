@@ -90,6 +90,21 @@ TEST(ScreenFader, FadeInBlocksFromItsFirstFrameAndRunsItsActionOnceWhenBlack) {
     EXPECT_EQ(scene.clicks, 1);
 }
 
+TEST(ScreenFader, AFadeToBlackDuringTheOpeningFadeStaysBlockingToTheEnd) {
+    FaderScene scene;
+    scene.tw.RunFor(0.3f);
+    bool black = false;
+    scene.fader->FadeIn(1.0f, [&] { black = true; });
+    for (int frame = 0; frame < 65; ++frame) {
+        scene.tw.Step();
+        ASSERT_TRUE(scene.image->raycastTarget) << "frame " << frame;
+    }
+    EXPECT_TRUE(black);
+    EXPECT_FLOAT_EQ(scene.image->color.a, 1.0f);
+    scene.Click();
+    EXPECT_EQ(scene.clicks, 0);
+}
+
 /// A panel authored at (100, 50) with its tab, and the game's audio manager to count the clicks.
 struct PanelScene {
     explicit PanelScene(bool startVisible) {
