@@ -36,15 +36,6 @@ const Color Backdrop{0.0f, 0.0f, 0.0f, 0.62f};
 const Color ContinueBlue = Color::FromBytes(48, 110, 190);
 const Color Danger = Color::FromBytes(178, 52, 60);
 
-/// Binds a button to an operation of a component, which may be gone by the time the button is pressed.
-template <class Target, class Operation> void Bind(Button& button, Target& target, Operation operation) {
-    engine::Ref<Target> reference(&target);
-    button.onClick.AddListener([reference, operation] {
-        if (Target* t = reference.Get())
-            (t->*operation)();
-    });
-}
-
 Button& MenuButton(engine::Transform& column, const char* name, const char* caption, Color color) {
     Button& button = PushButton(column, name, caption, {0, 0}, {460, 84}, color);
     return button;

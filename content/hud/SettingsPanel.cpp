@@ -10,12 +10,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-
-#include <fmt/format.h>
-
 #include "game/frontend/RichTextLinkHandler.h"
 #include "game/frontend/SettingsWindow.h"
 #include "game/player/UIManager.h"
+
+#include <fmt/format.h>
+
 #include <string_view>
 
 namespace Quillmarsh::Aislewise {
@@ -32,15 +32,6 @@ Text& RowCaption(engine::Transform& panel, const std::string& name, const std::s
     Text& text = Label(panel, name, {-90, y}, {420, 50}, 32, TextAlignment::Left);
     text.text = caption;
     return text;
-}
-
-/// Binds a button to an operation of the window, which may be gone by the time the button is pressed.
-template <class Operation> void Bind(Button& button, SettingsWindow& window, Operation operation) {
-    engine::Ref<SettingsWindow> target(&window);
-    button.onClick.AddListener([target, operation] {
-        if (SettingsWindow* w = target.Get())
-            (w->*operation)();
-    });
 }
 
 } // namespace

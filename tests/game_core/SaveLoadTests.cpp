@@ -9,9 +9,7 @@
 #include "game/furniture/StorageRack.h"
 #include "game/stock/Box.h"
 #include "game/stock/Shelf.h"
-
-#include <csignal>
-#include <sys/resource.h>
+#include "tests/support/FileSizeLimit.h"
 
 using namespace store_fixture;
 using engine::Decimal;
@@ -211,33 +209,13 @@ TEST(SaveLoadTest, UnreadableSaveStartsANewGameAndIsKept) {
     }
 }
 
-/// Lets the process write files of at most `bytes` while it lives, so a save fails as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limited = previous;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-};
-
 TEST(SaveLoadTest, FailedWriteKeepsTheOldSaveAndSaysSo) {
     TempSaveFolder folder;
     const std::string old = ValidSaveBytes(folder);
     Store store;
     store.manager->SetPlayerMoney(Decimal(99999));
     {
-        FileSizeLimit limit(16);
+        testing_support::FileSizeLimit limit(16);
         store.manager->SaveGameClick();
     }
     EXPECT_EQ(store.message->Type(), Message::LogType::Error);

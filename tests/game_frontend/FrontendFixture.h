@@ -20,6 +20,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace frontend_fixture {
@@ -69,6 +70,16 @@ struct Folders {
     ScopedFolder save{"AISLEWISE_DATA_DIR", "save"};
     ScopedFolder config{"AISLEWISE_CONFIG_DIR", "config"};
 };
+
+/// The process id of a process that has ended: a save it left half-written belongs to nobody.
+inline pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
 
 inline std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

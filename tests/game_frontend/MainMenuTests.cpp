@@ -22,25 +22,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 using namespace Quillmarsh::Aislewise;
+using frontend_fixture::EndedProcess;
 using frontend_fixture::FindAny;
 using frontend_fixture::IsShown;
 namespace fs = std::filesystem;
 
 namespace {
-
-/// The process id of a process that has ended: a save it left half-written belongs to nobody.
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
 
 /// The game from its start: the menu scene loaded in a world of its own, on folders of the test's own.
 struct MenuRun {

@@ -1,13 +1,11 @@
 // What lies at the save's place in the save folder, and what the player is told when a save fails.
 #include "tests/game_core/StoreFixture.h"
 
-#include "engine/serial/AtomicFile.h"
 #include "game/core/SaveSystem.h"
+#include "tests/game_frontend/FrontendFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace store_fixture;
 
@@ -83,26 +81,6 @@ TEST(SaveFolder, ALinkAtTheSavesPlaceIsSetAsideAndTheNewSaveIsARegularFile) {
     }
 }
 
-/// Lets the process write files of at most `bytes` while it lives, so a write fails as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limited = previous;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-};
-
 TEST(SaveFolder, AFailedSaveSaysThePreviousSaveIsKeptOnlyWhenThereIsOne) {
     {
         SCOPED_TRACE("the folder cannot be made");
@@ -121,7 +99,7 @@ TEST(SaveFolder, AFailedSaveSaysThePreviousSaveIsKeptOnlyWhenThereIsOne) {
         TempSaveFolder folder;
         Store store;
         {
-            FileSizeLimit limit(16);
+            testing_support::FileSizeLimit limit(16);
             store.manager->SaveGameClick();
         }
         EXPECT_EQ(store.message->Text(), "Game could not be saved!");
@@ -133,7 +111,7 @@ TEST(SaveFolder, AFailedSaveSaysThePreviousSaveIsKeptOnlyWhenThereIsOne) {
         Store store;
         store.manager->SaveGameClick();
         {
-            FileSizeLimit limit(16);
+            testing_support::FileSizeLimit limit(16);
             store.manager->SaveGameClick();
         }
         EXPECT_EQ(store.message->Text(), "Game could not be saved! Your previous save is kept.");
@@ -143,14 +121,7 @@ TEST(SaveFolder, AFailedSaveSaysThePreviousSaveIsKeptOnlyWhenThereIsOne) {
 TEST(SaveFolder, OnlyTheTemporaryFilesOfEndedWritersAreRemoved) {
     TempSaveFolder folder;
     const fs::path save = folder.SaveFile();
-    const pid_t ended = [] {
-        const pid_t child = ::fork();
-        if (child == 0)
-            ::_exit(0);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return child;
-    }();
+    const pid_t ended = frontend_fixture::EndedProcess();
     const std::vector<std::string> made = {
         fmt::format(".GameData.dat.tmp-{}-3", ended),      // an interrupted save: goes
         fmt::format(".GameData.dat.tmp-{}-1", ::getpid()), // a writer still running: stays
