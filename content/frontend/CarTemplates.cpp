@@ -34,15 +34,17 @@ struct CarLook {
     float cabinLength;
     float cabinHeight;
     float cabinOffset;
+    /// A van's closed load space at the back of the cabin; 0 for a car.
+    float cargoLength;
     float wheelRadius;
     float speed;
 };
 
 const CarLook Looks[] = {
-    {"Car_Sedan", Color::FromBytes(196, 44, 48), 4.4f, 1.8f, 0.62f, 2.3f, 0.55f, -0.25f, 0.34f, 10.0f},
-    {"Car_Hatchback", Color::FromBytes(48, 98, 190), 3.8f, 1.72f, 0.62f, 2.1f, 0.6f, -0.45f, 0.32f, 9.0f},
-    {"Car_Van", Color::FromBytes(236, 236, 230), 4.9f, 1.95f, 0.8f, 3.7f, 0.95f, -0.4f, 0.36f, 8.0f},
-    {"Car_Taxi", Color::FromBytes(246, 196, 40), 4.5f, 1.8f, 0.62f, 2.4f, 0.55f, -0.2f, 0.34f, 11.0f},
+    {"Car_Sedan", Color::FromBytes(196, 44, 48), 4.4f, 1.8f, 0.62f, 2.3f, 0.55f, -0.25f, 0.0f, 0.34f, 10.0f},
+    {"Car_Hatchback", Color::FromBytes(48, 98, 190), 3.8f, 1.72f, 0.62f, 2.1f, 0.6f, -0.45f, 0.0f, 0.32f, 9.0f},
+    {"Car_Van", Color::FromBytes(236, 236, 230), 4.9f, 1.95f, 0.8f, 3.7f, 0.95f, -0.4f, 2.5f, 0.36f, 8.0f},
+    {"Car_Taxi", Color::FromBytes(246, 196, 40), 4.5f, 1.8f, 0.62f, 2.4f, 0.55f, -0.2f, 0.0f, 0.34f, 11.0f},
 };
 
 const Color Glass = Color::FromBytes(46, 60, 74);
@@ -73,6 +75,12 @@ std::shared_ptr<engine::Mesh> BodyMesh(const CarLook& look) {
                                     {0, bodyTop + look.cabinHeight * 0.5f, -look.cabinOffset}, Glass));
     parts.push_back(Shapes::BoxPart({look.width * 0.92f, 0.07f, look.cabinLength * 0.96f},
                                     {0, bodyTop + look.cabinHeight + 0.03f, -look.cabinOffset}, look.paint));
+    if (look.cargoLength > 0.0f) {
+        const float rear = -look.cabinOffset + look.cabinLength * 0.5f;
+        parts.push_back(Shapes::BoxPart({look.width * 0.92f, look.cabinHeight + 0.02f, look.cargoLength},
+                                        {0, bodyTop + look.cabinHeight * 0.5f, rear - look.cargoLength * 0.5f},
+                                        look.paint));
+    }
     // Bumpers, lamps and a dark band where the wheels sit.
     parts.push_back(Shapes::BoxPart({look.width * 1.02f, 0.22f, 0.16f}, {0, clearance + 0.1f, halfLength}, Trim));
     parts.push_back(Shapes::BoxPart({look.width * 1.02f, 0.22f, 0.16f}, {0, clearance + 0.1f, -halfLength}, Trim));

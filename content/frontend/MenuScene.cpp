@@ -94,8 +94,8 @@ void BuildPopUp(engine::Transform& root, MainMenu& menu) {
     Text& body = Label(c, "Body", {0, 30}, {760, 110}, 32, TextAlignment::Center, FontStyle::Regular, Muted);
     body.text = "Your saved store will be deleted, and it cannot be brought back.";
     body.wrap = true;
-    Button& cancel = PushButton(c, MenuScene::CancelButtonName, "CANCEL", {-205, -125}, {330, 80}, Track);
-    Button& confirm = PushButton(c, MenuScene::ConfirmButtonName, "DELETE AND START", {185, -125}, {390, 80}, Danger);
+    Button& cancel = PushButton(c, MenuScene::CancelButtonName, "CANCEL", {-230, -125}, {300, 72}, Track);
+    Button& confirm = PushButton(c, MenuScene::ConfirmButtonName, "DELETE AND START", {150, -125}, {440, 72}, Danger);
     Bind(cancel, menu, &MainMenu::ClosePopUp);
     Bind(confirm, menu, &MainMenu::DeleteSave);
     rect.GetGameObject().SetActive(false);

@@ -207,11 +207,11 @@ void StoreFrontView::Build() {
     BuildLight();
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
     // On the far pavement, a little to the left, so the menu covers the houses and the store stands free.
-    camera->GetTransform().SetPositionAndRotation({-8.0f, 1.7f, Site::StreetMinZ - 2.5f},
+    camera->GetTransform().SetPositionAndRotation({-8.0f, 1.7f, Site::StreetMinZ - 5.0f},
                                                   engine::Euler({-4.0f, 16.0f, 0.0f}));
     auto* view = camera->AddComponent<engine::Camera>();
     view->backgroundColor = Sky;
-    view->fieldOfView = 50.0f;
+    view->fieldOfView = 44.0f;
     view->nearClipPlane = 0.1f;
     view->farClipPlane = 300.0f;
     camera->AddComponent<engine::AudioListener>();

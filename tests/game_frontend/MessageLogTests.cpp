@@ -47,8 +47,9 @@ TEST(MessageLog, AWrappedLineFitsItsBarWithAMarginAndAShortOneKeepsTheBar) {
         const float needed = text->PreferredSize().y;
         EXPECT_GE(bar->sizeDelta.y, needed + 2.0f * Message::TextMargin);
         EXPECT_EQ(text->GetComponent<RectTransform>()->sizeDelta.y, bar->sizeDelta.y) << "centred in the bar";
-        if (c.lines == 1)
+        if (c.lines == 1) {
             EXPECT_EQ(bar->sizeDelta.y, built);
+        }
     }
 
     // Drawn after the pause menu, so a save's line shows over its dark backdrop at full strength.

@@ -74,9 +74,10 @@ TEST(SaveFolder, ALinkAtTheSavesPlaceIsSetAsideAndTheNewSaveIsARegularFile) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.SaveFile())));
         EXPECT_EQ(SaveSystem::LoadData(folder.Path().string(), "GameData").Status, SaveSystem::LoadStatus::Loaded);
         EXPECT_EQ(Outside(), outsideBefore) << "nothing outside the save folder was touched";
-        if (!c.loadsTheTarget)
+        if (!c.loadsTheTarget) {
             EXPECT_TRUE(fs::is_symlink(folder.Path() / DataManager::UnreadableSavesFolder / "GameData.unreadable.dat"))
                 << "the link itself is kept aside";
+        }
         fs::remove_all(beside);
     }
 }
