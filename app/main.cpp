@@ -1,15 +1,21 @@
 #include "content/scenes/SceneRegistry.h"
-#include "game/core/GameConfig.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/render/Application.h"
+#include "game/core/GameConfig.h"
+
+#include <string>
 
 int main(int argc, char** argv) {
-    // The game's own switches (--mobile, --pc) go before the engine reads the rest.
-    Quillmarsh::Aislewise::GameConfig::TakeCommandLineOptions(argc, argv);
+    using Quillmarsh::Aislewise::GameConfig;
+    engine::Application app("Aislewise", {{GameConfig::CommandLineSynopsis, GameConfig::CommandLineHelp}});
+    // The game's own switches (--mobile, --pc) go before the engine reads the rest; --help wins over both.
+    if (!engine::Application::AsksForHelp(argc, argv))
+        if (const std::string refused = GameConfig::TakeCommandLineOptions(argc, argv); !refused.empty())
+            return app.Refuse(argc > 0 ? argv[0] : "aislewise", refused);
     Quillmarsh::Aislewise::SceneRegistry::RegisterScenes();
-    return engine::Application("Aislewise").Main(argc, argv, [](engine::ApplicationOptions& options) {
+    return app.Main(argc, argv, [](engine::ApplicationOptions& options) {
         // Headless runs stay silent and never launch a browser: they record instead.
         if (!options.isHeadless) {
             engine::AudioSystem::SetDeviceOutput(true);

@@ -1,10 +1,39 @@
 #include "content/frontend/FrontendContent.h"
 
+#include "content/frontend/CarTemplates.h"
+#include "content/frontend/StreetTraffic.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+
 namespace Quillmarsh::Aislewise {
 
-void FrontendContent::RegisterTemplates() {}
+namespace {
+/// The passing cars' engines fade with their distance from the listener, which the view's camera carries.
+void EnsureAudioListener() {
+    engine::GameObject* ears = nullptr;
+    for (engine::GameObject* go : engine::World::Current().Objects()) {
+        if (!go->IsAlive())
+            continue;
+        if (go->GetComponent<engine::AudioListener>())
+            return;
+        if (!ears && go->GetComponent<engine::Camera>())
+            ears = go;
+    }
+    if (ears)
+        ears->AddComponent<engine::AudioListener>();
+}
+} // namespace
 
-void FrontendContent::BuildStoreScene(StoreManager&) {}
+void FrontendContent::RegisterTemplates() {
+    CarTemplates::RegisterAll();
+}
+
+void FrontendContent::BuildStoreScene(StoreManager&) {
+    StreetTraffic::Build();
+    EnsureAudioListener();
+}
 
 void FrontendContent::BuildHud(engine::Transform&, UIManager&) {}
 

@@ -37,6 +37,7 @@ using namespace engine::ui;
 using WidgetKit::AddText;
 
 const Color PanelColor{0.07f, 0.09f, 0.12f, 0.74f};
+const Color MessageColor{0.16f, 0.18f, 0.23f, 0.94f};
 const Color Gold = Color::FromBytes(255, 180, 20);
 
 /// What each control shows and which key its prompt listens to. Placing and taking repeat while held, so a
@@ -187,7 +188,8 @@ void BuildHintLine(engine::Transform& root, ControlMode mode) {
 void BuildMessageLog(UIManager& hud, engine::Transform& root) {
     RectTransform& rect = Rect("MessageLog", root, {0.5f, 1}, {0.5f, 1}, {0, -36}, {820, 70});
     rect.GetGameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
-    AddImage(rect, PanelColor);
+    // Lighter and denser than the other panels, so the bar stands out over the pause menu's dark backdrop too.
+    AddImage(rect, MessageColor);
     RectTransform& iconRect = Rect("Icon", rect.GetTransform(), {0, 0.5f}, {0, 0.5f}, {0, 0}, {18, 70});
     Image& icon = AddImage(iconRect, Message::ColorOf(Message::LogType::Info));
     RectTransform& textRect = Rect("MessageText", rect.GetTransform(), {0, 0.5f}, {0, 0.5f}, {40, 0}, {760, 70});

@@ -3,7 +3,7 @@
 namespace engine {
 class GameObject;
 class Transform;
-}
+} // namespace engine
 
 namespace Quillmarsh::Aislewise {
 

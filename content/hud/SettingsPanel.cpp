@@ -10,8 +10,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/frontend/RichTextLinkHandler.h"
 #include "game/frontend/SettingsWindow.h"
 #include "game/player/UIManager.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
 
 namespace Quillmarsh::Aislewise {
 
@@ -27,15 +32,6 @@ Text& RowCaption(engine::Transform& panel, const std::string& name, const std::s
     Text& text = Label(panel, name, {-90, y}, {420, 50}, 32, TextAlignment::Left);
     text.text = caption;
     return text;
-}
-
-/// Binds a button to an operation of the window, which may be gone by the time the button is pressed.
-template <class Operation> void Bind(Button& button, SettingsWindow& window, Operation operation) {
-    engine::Ref<SettingsWindow> target(&window);
-    button.onClick.AddListener([target, operation] {
-        if (SettingsWindow* w = target.Get())
-            (w->*operation)();
-    });
 }
 
 } // namespace
@@ -66,6 +62,13 @@ SettingsWindow& SettingsPanel::Build(engine::Transform& hudRoot, UIManager& hud)
     save.onClick.AddListener([] { HudBuilder::SaveGame(); });
     Button& privacy = PushButton(p, "PrivacyButton", "PRIVACY POLICY", {-160, -205}, {310, 58}, Track);
     Button& menu = PushButton(p, "MainMenuButton", "MAIN MENU", {160, -205}, {310, 58}, Track);
+    // The address itself, clickable, for a player who wants to know where the button leads.
+    Text& link = Label(p, PrivacyLinkName, {0, -262}, {640, 36}, 24, TextAlignment::Center, FontStyle::Regular, Muted);
+    link.text =
+        fmt::format("Privacy policy: <link=\"{0}\"><color=#FFB414>{1}</color></link>", PrivacyPolicyUrl,
+                    std::string_view(PrivacyPolicyUrl).substr(std::string_view(PrivacyPolicyUrl).find("//") + 2));
+    link.raycastTarget = true;
+    link.GetGameObject().AddComponent<RichTextLinkHandler>();
 
     auto* window = root->AddComponent<SettingsWindow>();
     window->mainPanel = &panel;

@@ -1,6 +1,8 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -9,7 +11,6 @@ namespace engine {
 class Transform;
 }
 namespace engine::ui {
-class Button;
 class Image;
 class RectTransform;
 class Slider;
@@ -46,8 +47,15 @@ engine::ui::Button& PushButton(engine::Transform& parent, const std::string& nam
 /// A horizontal slider from 0 to 1: a track, a gold fill and a round handle, the whole height catching the pointer.
 engine::ui::Slider& HorizontalSlider(engine::Transform& parent, const std::string& name, engine::Vector2 position,
                                      float width);
+/// Binds a button to an operation of a component, which may be gone by the time the button is pressed.
+template <class Target, class Operation> void Bind(engine::ui::Button& button, Target& target, Operation operation) {
+    engine::Ref<Target> reference(&target);
+    button.onClick.AddListener([reference, operation] {
+        if (Target* t = reference.Get())
+            (t->*operation)();
+    });
+}
 /// A square check box whose gold mark shows while it is on.
-engine::ui::Toggle& CheckBox(engine::Transform& parent, const std::string& name, engine::Vector2 position,
-                             float side);
+engine::ui::Toggle& CheckBox(engine::Transform& parent, const std::string& name, engine::Vector2 position, float side);
 
 } // namespace Quillmarsh::Aislewise::WidgetKit

@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/audio/AudioManagerTemplate.h"
 #include "content/audio/GameSounds.h"
+#include "content/frontend/MenuScene.h"
 #include "content/player/PlayerTemplate.h"
 #include "content/scenes/StoreScene.h"
 #include "engine/core/World.h"
@@ -20,10 +21,8 @@ void SceneRegistry::RegisterScenes() {
     Content::RegisterAll();
     RegisterPlayerTemplate();
 
+    engine::World::RegisterScene(MenuScene::BuildIndex, MenuScene::Name, MenuScene::Build);
     engine::World::RegisterScene(StoreScene::BuildIndex, StoreScene::Name, StoreScene::Build);
-    // Scene 0 belongs to the main menu; while the game has none, the executable starts in the store.
-    if (!engine::World::HasScene(0))
-        engine::World::RegisterScene(0, StoreScene::Name, StoreScene::Build);
 }
 
 } // namespace Quillmarsh::Aislewise

@@ -40,6 +40,20 @@ bool FileSystem::DirectoryExists(const std::string& path) {
     return !path.empty() && fs::is_directory(path, ec);
 }
 
+bool FileSystem::HoldsAnyFile(const std::string& folder) {
+    if (!DirectoryExists(folder))
+        return false;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code statError;
+        // status() follows a link: a link to a folder is a folder; a dangling one has no status, so it counts.
+        if (!fs::is_directory(it->status(statError)))
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::string> FileSystem::ListRegularFiles(const std::string& folder) {
     std::vector<std::string> files;
     if (!DirectoryExists(folder))

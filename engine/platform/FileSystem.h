@@ -14,6 +14,9 @@ public:
     static bool Exists(const std::string& path);
     /// A folder, or a link to one.
     static bool DirectoryExists(const std::string& path);
+    /// Whether anything but a folder lies directly in `folder`: a file, or a link that does not lead to a folder
+    /// (a dangling one included). False when the folder is missing.
+    static bool HoldsAnyFile(const std::string& folder);
     /// Full paths of the regular files directly in `folder` (no links, no subfolders), sorted by name.
     /// Empty when the folder is missing or unreadable.
     static std::vector<std::string> ListRegularFiles(const std::string& folder);

@@ -35,6 +35,11 @@ void LocalAdService::Close() {
     OnClosed.Raise();
 }
 
+void LocalAdService::Start() {
+    if (loadOnStart)
+        Load();
+}
+
 void LocalAdService::Update() {
     if (isLoading) {
         loadingFor += useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;

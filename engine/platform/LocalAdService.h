@@ -19,6 +19,8 @@ public:
     /// When false, the load delay runs on scaled game time.
     bool useUnscaledTime = true;
     float showSeconds = 5.0f;
+    /// Starts loading the first ad at the first frame, as a real service preloads.
+    bool loadOnStart = false;
 
     using AdService::Load;
     void Load() override;
@@ -36,6 +38,7 @@ public:
     float ShowingSeconds() const { return showingFor; }
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:

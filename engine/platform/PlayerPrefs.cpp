@@ -4,6 +4,7 @@
 #include "engine/platform/Folders.h"
 #include "engine/serial/AtomicFile.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -25,7 +26,11 @@ struct PrefsStore {
     bool loaded = false;
     std::string path;
     std::map<std::string, PrefValue, std::less<>> values;
+    /// Entries of the file that are not numbers, written back unchanged so a hand edit is not lost.
+    std::map<std::string, nlohmann::json, std::less<>> kept;
     bool dirty = false;
+    /// Why nothing may be written: an unreadable file is still in the way.
+    std::string blocked;
 };
 
 PrefsStore& Store() {
@@ -33,22 +38,63 @@ PrefsStore& Store() {
     return store;
 }
 
+/// Moves an unreadable preferences file out of the way (a rename takes a link or a folder as it is), so that
+/// the defaults replace it without losing it. The new name, or empty when it could not be moved.
+std::string KeepAside(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    const fs::path source(path);
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const std::string name =
+            attempt == 1 ? "prefs.unreadable.json" : fmt::format("prefs.unreadable-{}.json", attempt);
+        const fs::path target = source.parent_path() / name;
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(target, ec)))
+            continue;
+        fs::rename(source, target, ec);
+        if (ec) {
+            error = ec.message();
+            return {};
+        }
+        return target.string();
+    }
+    error = "too many unreadable preference files are kept already";
+    return {};
+}
+
+void SetAsideUnreadable(PrefsStore& store, const std::string& path, const std::string& reason) {
+    std::string error;
+    const std::string kept = KeepAside(path, error);
+    if (!kept.empty()) {
+        Log::Warning("Preferences: {}; it was kept as '{}' and the defaults apply", reason, kept);
+        return;
+    }
+    store.blocked = fmt::format("'{}' could not be read, nor kept aside ({})", path, error);
+    Log::Warning("Preferences: {}; it could not be kept aside ({}), so the defaults apply and no setting is "
+                 "saved until it is moved",
+                 reason, error);
+}
+
 void LoadFrom(PrefsStore& store, const std::string& path) {
     store.loaded = true;
     store.path = path;
     store.values.clear();
+    store.kept.clear();
     store.dirty = false;
+    store.blocked.clear();
+    if (path.empty())
+        return;
+    AtomicFile::RemoveAbandonedTemporaries(path);
     AtomicFile::ReadResult file = AtomicFile::ReadAll(path);
     if (!file) {
-        if (!file.isMissing)
-            Log::Warning("Preferences: {}; using defaults", file.error);
-        return; // no file yet: an empty store
+        std::error_code ec;
+        // Nothing there (or no folder yet): a first run, an empty store.
+        if (!file.isMissing && std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+            SetAsideUnreadable(store, path, file.error);
+        return;
     }
     nlohmann::json root = nlohmann::json::parse(file.Text(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        Log::Warning("Preferences: '{}' is not a JSON object; using defaults (the file is kept until a "
-                     "setting changes)",
-                     path);
+        SetAsideUnreadable(store, path, fmt::format("'{}' is not a JSON object", path));
         return;
     }
     std::vector<std::string> bad;
@@ -79,9 +125,13 @@ void LoadFrom(PrefsStore& store, const std::string& path) {
     }
     if (!bad.empty()) {
         std::string names;
-        for (auto& b : bad)
+        for (auto& b : bad) {
             names += (names.empty() ? "'" : ", '") + b + "'";
-        Log::Warning("Preferences: '{}' holds values that are not numbers ({}); their defaults apply", path, names);
+            store.kept[b] = root[b];
+        }
+        Log::Warning("Preferences: '{}' holds values that are not numbers ({}); their defaults apply, and the file "
+                     "keeps them as they are",
+                     path, names);
     }
 }
 
@@ -95,6 +145,8 @@ PrefsStore& Loaded() {
 
 std::string Serialise(const PrefsStore& store) {
     nlohmann::json root = nlohmann::json::object();
+    for (auto& [key, value] : store.kept)
+        root[key] = value;
     for (auto& [key, value] : store.values) {
         if (value.isInt)
             root[key] = value.intValue;
@@ -105,6 +157,10 @@ std::string Serialise(const PrefsStore& store) {
 }
 
 void Persist() {
+    // The load already said that nothing is saved while an unreadable file is in the way; a slider drag would
+    // repeat it at every step.
+    if (!Store().blocked.empty())
+        return;
     FileResult result = PlayerPrefs::Save();
     if (!result)
         Log::Warning("Preferences not saved: {}", result.error);
@@ -144,6 +200,8 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) {
     PrefValue entry;
     entry.floatValue = value;
     store.values[std::string(key)] = entry;
+    if (auto old = store.kept.find(key); old != store.kept.end())
+        store.kept.erase(old);
     store.dirty = true;
     Persist();
 }
@@ -154,6 +212,8 @@ void PlayerPrefs::SetInt(std::string_view key, int value) {
     entry.isInt = true;
     entry.intValue = value;
     store.values[std::string(key)] = entry;
+    if (auto old = store.kept.find(key); old != store.kept.end())
+        store.kept.erase(old);
     store.dirty = true;
     Persist();
 }
@@ -166,9 +226,13 @@ bool PlayerPrefs::HasKey(std::string_view key) {
 void PlayerPrefs::DeleteKey(std::string_view key) {
     PrefsStore& store = Loaded();
     auto it = store.values.find(key);
-    if (it == store.values.end())
+    auto old = store.kept.find(key);
+    if (it == store.values.end() && old == store.kept.end())
         return;
-    store.values.erase(it);
+    if (it != store.values.end())
+        store.values.erase(it);
+    if (old != store.kept.end())
+        store.kept.erase(old);
     store.dirty = true;
     Persist();
 }
@@ -176,6 +240,7 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 void PlayerPrefs::DeleteAll() {
     PrefsStore& store = Loaded();
     store.values.clear();
+    store.kept.clear();
     store.dirty = true;
     Persist();
 }
@@ -186,6 +251,8 @@ FileResult PlayerPrefs::Save() {
         return {};
     if (store.path.empty())
         return FileResult::Failure("no config folder: neither an override nor a home folder");
+    if (!store.blocked.empty())
+        return FileResult::Failure(store.blocked);
     if (FileResult folder = Folders::Create(std::filesystem::path(store.path).parent_path().string()); !folder)
         return folder;
     AtomicFile::WriteResult written = AtomicFile::Write(store.path, Serialise(store));

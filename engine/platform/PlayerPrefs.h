@@ -9,10 +9,12 @@ namespace engine {
 /// The player's preferences: named float and integer values kept in `prefs.json` in the config folder.
 ///
 /// Loaded lazily on first use (and again whenever the config folder changes, as tests do). A missing
-/// file is an empty store; a file that is not valid JSON, or values of the wrong kind, give the defaults
-/// for what is bad and one warning in the log, and the file is left as it is until a value is set.
-/// Every Set/Delete writes the whole file at once through a temporary file and a rename, so a crash
-/// mid-write keeps the previous file. Main thread only.
+/// file is an empty store. A file that cannot be read as a JSON object is renamed to "prefs.unreadable.json"
+/// (numbered when that exists) and the defaults apply, with one warning naming where it went; should the
+/// rename fail, nothing is written for as long as it is in the way. Values that are not numbers read as
+/// the defaults and stay in the file as they were. Reading never writes: only Set/Delete do, each writing
+/// the whole file at once through a temporary file and a rename, so a crash mid-write keeps the previous
+/// file. Main thread only.
 class PlayerPrefs {
 public:
     /// The stored float, or `defaultValue` when the key is missing or holds something else. An

@@ -14,6 +14,8 @@
 #include <SDL.h>
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 namespace engine {
@@ -40,7 +42,9 @@ bool Application::ParseArguments(int argc, const char* const* argv, ApplicationO
             return true;
         };
         std::string_view v;
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            options.showHelp = true;
+        } else if (arg == "--headless") {
             options.isHeadless = true;
         } else if (arg == "--frames") {
             if (!value(v))
@@ -81,17 +85,55 @@ bool Application::ParseArguments(int argc, const char* const* argv, ApplicationO
     return true;
 }
 
-int Application::Main(int argc, const char* const* argv,
-                      const std::function<void(ApplicationOptions&)>& configure) {
+bool Application::AsksForHelp(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h")
+            return true;
+    return false;
+}
+
+std::string Application::Usage(std::string_view program) const {
+    std::string synopsis = fmt::format("usage: {} [--headless] [--frames N] [--screenshot FILE] [--input-script FILE] "
+                                       "[--size WxH]",
+                                       program);
+    for (const OptionHelp& option : gameOptions)
+        synopsis += fmt::format(" [{}]", option.synopsis);
+    synopsis += " [--help]\n";
+    std::vector<std::pair<std::string, std::string>> lines = {
+        {"--headless", "run without a window or sound, at a fixed 1/60 s per frame (600 frames unless --frames)"},
+        {"--frames N", "stop after N frames"},
+        {"--screenshot FILE", "write a PNG of the last frame (needs a window)"},
+        {"--input-script FILE", "play scripted input (a JSON array of per-frame entries); the run then steps a "
+                                "fixed 1/60 s per frame, so the same script plays the same game"},
+        {"--size WxH", "window size in pixels (default 1280x720)"},
+    };
+    for (const OptionHelp& option : gameOptions)
+        lines.emplace_back(option.synopsis, option.help);
+    lines.emplace_back("--help", "print this text and exit");
+    std::string text = synopsis;
+    for (const auto& [name, help] : lines)
+        text += fmt::format("  {:<21} {}\n", name, help);
+    return text;
+}
+
+int Application::Refuse(std::string_view program, std::string_view reason) const {
+    Log::Error("{}", reason);
+    std::fputs(Usage(program).c_str(), stderr);
+    return 2;
+}
+
+int Application::Main(int argc, const char* const* argv, const std::function<void(ApplicationOptions&)>& configure) {
+    const std::string_view program = argc > 0 ? argv[0] : "aislewise";
+    if (AsksForHelp(argc, argv)) {
+        std::fputs(Usage(program).c_str(), stdout);
+        return 0;
+    }
     ApplicationOptions options;
     std::string error;
-    if (!ParseArguments(argc, argv, options, error)) {
-        Log::Error("{}", error);
-        Log::Info("usage: {} [--headless] [--frames N] [--screenshot FILE] [--input-script FILE] [--size WxH]",
-                  argc > 0 ? argv[0] : "aislewise");
-        return 2;
-    }
-    if (configure) configure(options);
+    if (!ParseArguments(argc, argv, options, error))
+        return Refuse(program, error);
+    if (configure)
+        configure(options);
     return Run(options);
 }
 
@@ -101,6 +143,11 @@ int Application::Run(const ApplicationOptions& options) {
 
     std::unique_ptr<ScriptedInputSource> script;
     if (!options.inputScriptPath.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(options.inputScriptPath, ec)) {
+            Log::Error("--input-script: '{}' is a folder; give the script file in it", options.inputScriptPath);
+            return 2;
+        }
         auto loaded = ScriptedInputSource::LoadFile(options.inputScriptPath);
         if (!loaded.source) {
             Log::Error("{}", loaded.error);
@@ -120,6 +167,9 @@ int Application::Run(const ApplicationOptions& options) {
         }
     }
 
+    // A script says what happens at which frame; on real time the game between two entries would depend on
+    // how fast the machine draws, so the same script would not play the same game twice.
+    const bool isFixedStep = !window || script;
     int exitCode = 0;
     {
         World world;
@@ -144,14 +194,15 @@ int Application::Run(const ApplicationOptions& options) {
         for (long frame = 0; frames < 0 || frame < frames; ++frame) {
             if (!window) {
                 world.Step(headlessDeltaTime);
-                if (options.shouldQuit && options.shouldQuit()) break;
+                if (options.shouldQuit && options.shouldQuit())
+                    break;
                 continue;
             }
             window->SetVSync(Time::vSyncCount);
             uint64_t now = SDL_GetPerformanceCounter();
             double elapsed = frame == 0 ? headlessDeltaTime : static_cast<double>(now - last) / frequency;
             last = now;
-            world.Step(static_cast<float>(std::min(elapsed, longestFrameSeconds)));
+            world.Step(isFixedStep ? headlessDeltaTime : static_cast<float>(std::min(elapsed, longestFrameSeconds)));
             if (Input::GetKeyDown(KeyCode::F11))
                 window->ToggleFullscreen();
 

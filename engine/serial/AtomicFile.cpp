@@ -1,10 +1,13 @@
 #include "engine/serial/AtomicFile.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace engine {
@@ -32,11 +35,35 @@ bool WriteFully(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+std::string TemporaryPrefix(const std::string& name) {
+    return "." + name + ".tmp-";
+}
+
+/// The writing process of a temporary file name's "<pid>-<n>" tail; 0 when the tail is not of that form.
+pid_t WriterOf(std::string_view tail) {
+    const size_t dash = tail.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 >= tail.size())
+        return 0;
+    long pid = 0;
+    auto [end, ec] = std::from_chars(tail.data(), tail.data() + dash, pid);
+    if (ec != std::errc() || end != tail.data() + dash || pid <= 0)
+        return 0;
+    for (char c : tail.substr(dash + 1))
+        if (c < '0' || c > '9')
+            return 0;
+    return static_cast<pid_t>(pid);
+}
+
+bool IsRunning(pid_t pid) {
+    // EPERM: the process exists but belongs to someone else.
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 /// A temporary file next to the target, created exclusively so two writers never share one.
 int CreateTemporary(const std::filesystem::path& folder, const std::string& name, std::string& created) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        created = (folder / fmt::format(".{}.tmp-{}-{}", name, ::getpid(), ++counter)).string();
+        created = (folder / fmt::format("{}{}-{}", TemporaryPrefix(name), ::getpid(), ++counter)).string();
         // 0666 lets the umask decide, as for any new file; a replaced file's mode is copied below.
         int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -94,6 +121,30 @@ AtomicFile::WriteResult AtomicFile::Write(const std::filesystem::path& path, std
         ::close(folderFd);
     }
     return {true, {}};
+}
+
+int AtomicFile::RemoveAbandonedTemporaries(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    const std::string prefix = TemporaryPrefix(path.filename().string());
+    fs::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+    int removed = 0;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        const pid_t writer = WriterOf(std::string_view(name).substr(prefix.size()));
+        std::error_code statError;
+        // A link or a folder of that name is nothing this class wrote: left alone.
+        if (writer == 0 || IsRunning(writer) || !fs::is_regular_file(it->symlink_status(statError)) || statError)
+            continue;
+        if (::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 AtomicFile::ReadResult AtomicFile::ReadAll(const std::filesystem::path& path) {

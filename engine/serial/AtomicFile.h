@@ -35,6 +35,11 @@ public:
     static WriteResult Write(const std::filesystem::path& path, std::span<const uint8_t> bytes);
     static WriteResult Write(const std::filesystem::path& path, std::string_view text);
     static ReadResult ReadAll(const std::filesystem::path& path);
+
+    /// Removes what a write of `path` that never finished (the process was killed) left beside it: the regular
+    /// files named as `Write` names its temporary files, ".<name>.tmp-<pid>-<n>", whose process no longer runs.
+    /// Returns how many were removed.
+    static int RemoveAbandonedTemporaries(const std::filesystem::path& path);
 };
 
 } // namespace engine

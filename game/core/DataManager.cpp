@@ -236,7 +236,9 @@ void DataManager::SaveGameData() {
     const SaveSystem::SaveResult saved = SaveSystem::SaveData(data, engine::Folders::SaveFolder(), SaveFileName);
     if (!saved.Ok()) {
         engine::Log::Error("Game not saved: {}", saved.Error);
-        ShowMessage("Game could not be saved! Your previous save is kept.", Message::LogType::Error);
+        ShowMessage(saved.PreviousSaveKept ? "Game could not be saved! Your previous save is kept."
+                                           : "Game could not be saved!",
+                    Message::LogType::Error);
         return;
     }
     ShowMessage("Game saved successfully", Message::LogType::Success);
@@ -250,18 +252,28 @@ bool DataManager::KeepUnreadableSave(std::string& error) {
         unreadableSavePath.clear();
         return true; // Gone already (the menu deleted it, say): nothing left to keep.
     }
+    // Moved rather than copied: a rename takes a link (dangling or not) or a folder as it is, where a copy would
+    // follow the link and fail. The subfolder neither passes for a saved game in the menu nor is deleted by it.
+    const fs::path keep = source.parent_path() / UnreadableSavesFolder;
+    fs::create_directories(keep, code);
+    if (code || !fs::is_directory(fs::symlink_status(keep, code))) {
+        error = fmt::format("cannot make the folder '{}' for it: {}", keep.string(),
+                            code ? code.message() : std::string("something else has that name"));
+        return false;
+    }
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const std::string name = attempt == 1 ? std::string(SaveFileName) + ".unreadable.dat"
                                               : fmt::format("{}.unreadable-{}.dat", SaveFileName, attempt);
-        const fs::path target = source.parent_path() / name;
+        const fs::path target = keep / name;
         if (fs::exists(fs::symlink_status(target, code)))
             continue;
-        if (fs::copy_file(source, target, fs::copy_options::none, code)) {
+        fs::rename(source, target, code);
+        if (!code) {
             engine::Log::Info("The unreadable save was kept as {}", target.string());
             unreadableSavePath.clear();
             return true;
         }
-        error = fmt::format("cannot copy '{}' to '{}': {}", source.string(), target.string(), code.message());
+        error = fmt::format("cannot move '{}' to '{}': {}", source.string(), target.string(), code.message());
         return false;
     }
     error = "too many unreadable saves are kept already";

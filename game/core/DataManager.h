@@ -26,6 +26,8 @@ class DataManager : public engine::Component {
 public:
     /// The file name of the save in the save folder, without its ".dat".
     static constexpr const char* SaveFileName = "GameData";
+    /// The subfolder of the save folder where a save that could not be read is kept aside.
+    static constexpr const char* UnreadableSavesFolder = "Unreadable saves";
 
     /// The scene's data manager; null outside the store scene.
     static DataManager* Instance();
@@ -91,7 +93,7 @@ private:
     void RestoreFurniture();
     void RestoreBoxes();
     void SaveGameData();
-    /// Copies a save that could not be read aside before the first save replaces it; false when it cannot.
+    /// Moves a save that could not be read aside before the first save replaces it; false when it cannot.
     bool KeepUnreadableSave(std::string& error);
     void ShowMessage(const std::string& text, Message::LogType type) const;
 

@@ -91,19 +91,31 @@ void GameConfig::SetControlModeOverride(std::optional<::Quillmarsh::Aislewise::C
     controlModeOverride = mode;
 }
 
-void GameConfig::TakeCommandLineOptions(int& argc, char** argv) {
+std::string GameConfig::TakeCommandLineOptions(int& argc, char** argv) {
+    std::optional<::Quillmarsh::Aislewise::ControlMode> asked;
+    bool isContradictory = false;
     int kept = argc > 0 ? 1 : 0;
     for (int i = 1; i < argc; ++i) {
+        std::optional<::Quillmarsh::Aislewise::ControlMode> mode;
         if (std::strcmp(argv[i], "--mobile") == 0)
-            SetControlModeOverride(ControlMode::Mobile);
+            mode = ControlMode::Mobile;
         else if (std::strcmp(argv[i], "--pc") == 0)
-            SetControlModeOverride(ControlMode::PC);
-        else
+            mode = ControlMode::PC;
+        if (!mode) {
             argv[kept++] = argv[i];
+            continue;
+        }
+        isContradictory = isContradictory || (asked && *asked != *mode);
+        asked = mode;
     }
     for (int i = kept; i < argc; ++i)
         argv[i] = nullptr;
     argc = kept;
+    if (isContradictory)
+        return "--mobile and --pc cannot both be given: choose one control mode";
+    if (asked)
+        SetControlModeOverride(asked);
+    return {};
 }
 
 engine::AudioClipPtr GameConfig::BackgroundMusic() const {

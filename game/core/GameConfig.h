@@ -26,8 +26,13 @@ public:
     /// Forces a control mode whatever the asset says (the desktop build's command line); nullopt clears it.
     static void SetControlModeOverride(std::optional<::Quillmarsh::Aislewise::ControlMode> mode);
     /// Takes the game's own options out of the command line before the engine parses the rest: "--mobile"
-    /// forces the mobile controls, "--pc" the mouse-and-keyboard ones.
-    static void TakeCommandLineOptions(int& argc, char** argv);
+    /// forces the mobile controls, "--pc" the mouse-and-keyboard ones. Empty when they were fine; otherwise why
+    /// they were refused (both modes asked for), and no mode is forced.
+    static std::string TakeCommandLineOptions(int& argc, char** argv);
+    /// The game's own options, for the usage text: their synopsis and what they do.
+    static constexpr const char* CommandLineSynopsis = "--mobile|--pc";
+    static constexpr const char* CommandLineHelp =
+        "play with the on-screen joystick and buttons (--mobile) or with mouse and keyboard (--pc)";
 
     const std::string& DefaultStoreName() const { return defaultStoreName; }
     int32_t StoreNameMaxCharacters() const { return storeNameMaxCharacters; }

@@ -23,10 +23,12 @@ SaveSystem::SaveResult SaveSystem::SaveData(const GameData& data, std::string_vi
     if (error) {
         return {fmt::format("cannot create the save folder '{}': {}", folder, error.message())};
     }
+    // A failed write leaves the old file as it was, so whatever is there now is what the player keeps.
+    const bool hadSave = std::filesystem::is_regular_file(std::filesystem::status(path, error));
     const std::vector<uint8_t> bytes = GameDataSerializer::ToBytes(data);
     engine::AtomicFile::WriteResult written = engine::AtomicFile::Write(path, bytes);
     if (!written) {
-        return {written.error};
+        return {written.error, hadSave};
     }
     return {};
 }
@@ -62,6 +64,10 @@ SaveSystem::LoadResult SaveSystem::LoadData(std::string_view folder, std::string
     result.Status = LoadStatus::Loaded;
     result.Data = std::move(parsed.Data);
     return result;
+}
+
+int SaveSystem::RemoveInterruptedSaves(std::string_view folder, std::string_view fileName) {
+    return engine::AtomicFile::RemoveAbandonedTemporaries(PathOf(folder, fileName));
 }
 
 } // namespace Quillmarsh::Aislewise

@@ -18,6 +18,8 @@ public:
     struct SaveResult {
         /// Empty on success; otherwise why the save failed, for the player to see.
         std::string Error;
+        /// On a failure: a previous save was there and is still there, untouched.
+        bool PreviousSaveKept = false;
         bool Ok() const { return Error.empty(); }
     };
 
@@ -37,6 +39,9 @@ public:
     static SaveResult SaveData(const GameData& data, std::string_view folder, std::string_view fileName);
     /// NoFile when nothing exists at the path (and nothing is created); any other problem is Failed.
     static LoadResult LoadData(std::string_view folder, std::string_view fileName);
+    /// Removes the temporary files of saves that a killed game never finished, so that they do not pass for a
+    /// saved game; a save still being written by another running game is left alone. How many went.
+    static int RemoveInterruptedSaves(std::string_view folder, std::string_view fileName);
 };
 
 } // namespace Quillmarsh::Aislewise

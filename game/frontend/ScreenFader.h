@@ -11,7 +11,8 @@ class Image;
 namespace Quillmarsh::Aislewise {
 
 /// A full-screen black image that fades its scene into view at the first frame and to black on request,
-/// taking every click while the screen is dark or darkening.
+/// taking every click while the screen is dark or darkening. A fade cuts short the one still running, whose
+/// action then never runs.
 class ScreenFader : public engine::Component {
 public:
     /// Fades to black; the widgets beneath take no clicks from this call on.

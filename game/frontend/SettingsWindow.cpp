@@ -14,10 +14,10 @@
 #include "game/frontend/AudioManager.h"
 #include "game/player/InteractMessage.h"
 #include "game/player/UIManager.h"
-
-#include <cmath>
-
 #include "game/store/StoreManager.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Quillmarsh::Aislewise {
 
@@ -33,14 +33,16 @@ void SettingsWindow::Start() {
     if (auto* backdrop = GetComponent<engine::ui::Image>())
         backdrop->color = {0, 0, 0, 0.9f};
 
+    // The stored levels are applied without storing them again: only a setting the player changes is written,
+    // so a preferences file that could not be read is never replaced just by opening the store.
     if (engine::ui::Slider* slider = bgmSlider.Get()) {
         slider->SetValue(engine::PlayerPrefs::GetFloat(BgmPreference, DefaultVolume));
-        UpdateBGMVolume(slider->Value());
+        Mixer().SetFloat(BgmPreference, VolumeToDecibels(slider->Value()));
         slider->onValueChanged.AddListener([this](float v) { UpdateBGMVolume(v); });
     }
     if (engine::ui::Slider* slider = sfxSlider.Get()) {
         slider->SetValue(engine::PlayerPrefs::GetFloat(SfxPreference, DefaultVolume));
-        UpdateSFXVolume(slider->Value());
+        Mixer().SetFloat(SfxPreference, VolumeToDecibels(slider->Value()));
         slider->onValueChanged.AddListener([this](float v) { UpdateSFXVolume(v); });
     }
     if (engine::ui::Toggle* toggle = interactMessageToggle.Get()) {
@@ -50,6 +52,14 @@ void SettingsWindow::Start() {
             Click();
         });
     }
+}
+
+void SettingsWindow::ApplyStoredVolumes(engine::AudioMixer& mixer) {
+    // Clamped as the sliders clamp them, so a hand-edited 5 plays as loud as the slider's end and no louder.
+    const float music = std::clamp(engine::PlayerPrefs::GetFloat(BgmPreference, DefaultVolume), 0.0f, 1.0f);
+    const float effects = std::clamp(engine::PlayerPrefs::GetFloat(SfxPreference, DefaultVolume), 0.0f, 1.0f);
+    mixer.SetFloat(BgmPreference, VolumeToDecibels(music));
+    mixer.SetFloat(SfxPreference, VolumeToDecibels(effects));
 }
 
 float SettingsWindow::VolumeToDecibels(float value) {

@@ -48,6 +48,9 @@ public:
 
     void UpdateBGMVolume(float value);
     void UpdateSFXVolume(float value);
+    /// Sets the mixer to the stored levels without writing anything: the menu does it at launch, before any
+    /// settings window exists.
+    static void ApplyStoredVolumes(engine::AudioMixer& mixer);
     /// 20·log10(v) for a slider position above 0, -80 dB (silence) otherwise.
     static float VolumeToDecibels(float value);
 

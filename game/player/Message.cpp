@@ -5,8 +5,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+
+#include <algorithm>
 
 namespace Quillmarsh::Aislewise {
 
@@ -38,6 +41,22 @@ void Message::Awake() {
                              GetGameObject().Name());
     if (engine::ui::Text* label = messageText.Get())
         label->text.clear();
+    if (const auto* bar = GetComponent<engine::ui::RectTransform>())
+        baseHeight = bar->sizeDelta.y;
+}
+
+void Message::FitToText() {
+    auto* bar = GetComponent<engine::ui::RectTransform>();
+    engine::ui::Text* label = messageText.Get();
+    auto* textRect = label ? label->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!bar || !textRect)
+        return;
+    const float height = std::max(baseHeight, label->PreferredSize().y + 2.0f * TextMargin);
+    bar->sizeDelta.y = height;
+    textRect->sizeDelta.y = height;
+    if (engine::ui::Image* icon = Icon.Get())
+        if (auto* iconRect = icon->GetComponent<engine::ui::RectTransform>())
+            iconRect->sizeDelta.y = height;
 }
 
 float Message::Alpha() const {
@@ -66,6 +85,7 @@ void Message::Log(const std::string& message, LogType logType, float time) {
         icon->color = iconColor;
     if (engine::ui::Text* label = messageText.Get())
         label->text = message;
+    FitToText();
     engine::ui::CanvasGroup* group = canvasGroup.Get();
     if (!group)
         return;

@@ -23,6 +23,8 @@ public:
 
     /// Seconds of the fade in and of the fade out.
     static constexpr float FadeSeconds = 0.5f;
+    /// Canvas units kept free above and below a line that wraps.
+    static constexpr float TextMargin = 12.0f;
 
     /// Scene data: the image whose colour shows the line's type.
     engine::Ref<engine::ui::Image> Icon;
@@ -45,12 +47,18 @@ protected:
     void Awake() override;
 
 private:
+    /// Grows the bar, with its icon strip and text, to fit a line that wraps; a short line keeps the bar's own
+    /// height.
+    void FitToText();
+
     engine::Ref<engine::ui::CanvasGroup> canvasGroup;
     engine::Ref<engine::ui::Text> messageText;
     std::string text;
     LogType type = LogType::Info;
     engine::Color iconColor = engine::Color::white;
     float displayTime = 0.0f;
+    /// The bar's height as built, the least it shows.
+    float baseHeight = 0.0f;
 };
 
 } // namespace Quillmarsh::Aislewise

@@ -1,12 +1,11 @@
 #pragma once
-// Running the real executable from a test: where it is, whether a display (or Xvfb) is at hand, spawning it with
-// its output in a log file, and reading its screenshot back.
+// Runs the real executable for the end-to-end tests: under Xvfb when there is no display, with folders of the
+// test's own, and reads back its output and its screenshot.
 #include "engine/math/Color.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -49,16 +48,9 @@ inline bool IsOnPath(const std::string& program) {
     return false;
 }
 
-/// Empty "data" and "config" folders under a new folder named `prefix` and the process id, which the game run
-/// from this test uses for its save and preferences; the new folder.
-inline fs::path FreshRunFolders(const std::string& prefix) {
-    const fs::path root = fs::temp_directory_path() / (prefix + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "data");
-    fs::create_directories(root / "config");
-    ::setenv("AISLEWISE_DATA_DIR", (root / "data").c_str(), 1);
-    ::setenv("AISLEWISE_CONFIG_DIR", (root / "config").c_str(), 1);
-    return root;
+/// Whether a window can be opened here: a display, or Xvfb to make one.
+inline bool CanOpenWindow() {
+    return std::getenv("DISPLAY") != nullptr || IsOnPath("xvfb-run");
 }
 
 /// Runs the program with its output in `logFile`; the exit code, or -1 when it could not be run.
@@ -82,30 +74,9 @@ inline int RunProgram(std::vector<std::string> args, const fs::path& logFile) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-/// The game in a 1280 x 720 window (under Xvfb without a display), with its log.
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-inline bool CanRunWindowed() {
-    return std::getenv("DISPLAY") != nullptr || IsOnPath("xvfb-run");
-}
-
-inline GameRun RunGame(const std::vector<std::string>& gameArgs, const fs::path& logFile) {
-    std::vector<std::string> args;
-    if (std::getenv("DISPLAY") == nullptr)
-        args = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24"};
-    args.push_back(Executable().string());
-    for (const std::string& a : gameArgs)
-        args.push_back(a);
-    for (const char* a : {"--size", "1280x720"})
-        args.emplace_back(a);
-    GameRun run;
-    run.exitCode = RunProgram(args, logFile);
-    std::ifstream logStream(logFile);
-    run.output.assign(std::istreambuf_iterator<char>(logStream), std::istreambuf_iterator<char>());
-    return run;
+inline std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 struct Png {
@@ -116,10 +87,17 @@ struct Png {
         const size_t i = (static_cast<size_t>(y) * w + x) * 4;
         return engine::Color::FromBytes(rgba[i], rgba[i + 1], rgba[i + 2]);
     }
+    /// Pixels in the box (right and bottom excluded) that pass the test.
+    template <class Test> int Count(int left, int top, int right, int bottom, Test test) const {
+        int found = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                found += test(At(x, y)) ? 1 : 0;
+        return found;
+    }
 };
 
-/// False (the image left empty) when the file cannot be read.
-inline bool ReadPng(const fs::path& file, Png& png) {
+inline bool LoadPng(const fs::path& file, Png& png) {
     int channels = 0;
     uint8_t* pixels = stbi_load(file.c_str(), &png.w, &png.h, &channels, 4);
     if (!pixels)
@@ -129,15 +107,48 @@ inline bool ReadPng(const fs::path& file, Png& png) {
     return true;
 }
 
-inline int CountBright(const Png& png, int left, int top, int right, int bottom) {
-    int bright = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) {
-            engine::Color c = png.At(x, y);
-            if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f)
-                ++bright;
-        }
-    return bright;
+inline bool IsBright(engine::Color c) {
+    return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;
 }
+
+/// A scratch root with "data" and "config" folders named in the game's environment while it lives.
+class GameFolders {
+public:
+    explicit GameFolders(const std::string& tag) {
+        root = fs::temp_directory_path() / ("aislewise_e2e_" + tag + "_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "data");
+        fs::create_directories(root / "config");
+        ::setenv("AISLEWISE_DATA_DIR", (root / "data").c_str(), 1);
+        ::setenv("AISLEWISE_CONFIG_DIR", (root / "config").c_str(), 1);
+    }
+    ~GameFolders() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    const fs::path& Root() const { return root; }
+    fs::path Data() const { return root / "data"; }
+
+    /// Runs the game in a 1280x720 window for `frames` frames with `script`, writing `screenshot`; the exit code,
+    /// with the game's output in `output`.
+    int Play(const fs::path& script, int frames, const fs::path& screenshot, std::string& output,
+             const std::vector<std::string>& extraArgs = {}) const {
+        std::vector<std::string> args;
+        if (std::getenv("DISPLAY") == nullptr)
+            args = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24"};
+        for (const std::string& a : {Executable().string(), std::string("--input-script"), script.string(),
+                                     std::string("--screenshot"), screenshot.string(), std::string("--frames"),
+                                     std::to_string(frames), std::string("--size"), std::string("1280x720")})
+            args.push_back(a);
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        const fs::path log = root / (screenshot.stem().string() + ".log");
+        const int code = RunProgram(args, log);
+        output = ReadText(log);
+        return code;
+    }
+
+private:
+    fs::path root;
+};
 
 } // namespace e2e

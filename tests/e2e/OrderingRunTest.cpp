@@ -42,15 +42,15 @@ template <class T> std::shared_ptr<const T> Named(const std::string& folder, con
 TEST(OrderingRun, ANewGamePaysExactlyForStockAShelfAndALicenceThenStocksTheShelf) {
     const fs::path game = e2e::Executable();
     ASSERT_TRUE(fs::exists(game)) << game;
-    const fs::path root = e2e::FreshRunFolders("aislewise_e2e_ordering_");
+    const e2e::GameFolders folders("ordering");
+    const fs::path root = folders.Root();
     const fs::path script = fs::path(__FILE__).parent_path() / "order_stock_and_licence.json";
     const fs::path log = root / "run.log";
 
     const int code = e2e::RunProgram(
-        {game.string(), "--headless", "--size", "1280x720", "--frames", "2720", "--input-script", script.string()},
+        {game.string(), "--headless", "--size", "1280x720", "--frames", "2790", "--input-script", script.string()},
         log);
-    std::ifstream logStream(log);
-    const std::string output((std::istreambuf_iterator<char>(logStream)), std::istreambuf_iterator<char>());
+    const std::string output = e2e::ReadText(log);
     ASSERT_EQ(code, 0) << output;
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
     EXPECT_NE(output.find("Checkout successful!"), std::string::npos) << output;

@@ -54,20 +54,19 @@ GameData WarehouseSave() {
 
 TEST(WarehouseRun, TakeFromARackFillAShelfForTheMissionStoreBackAndLabel) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
-    if (!CanRunWindowed())
+    if (!CanOpenWindow())
         GTEST_SKIP() << "no display and no xvfb-run";
 
-    const fs::path root = FreshRunFolders("aislewise_warehouse_e2e_");
+    GameFolders folders("warehouse");
+    const fs::path root = folders.Root();
     ASSERT_TRUE(SaveSystem::SaveData(WarehouseSave(), (root / "data").string(), "GameData").Ok());
     const fs::path script = fs::path(__FILE__).parent_path() / "rack_mission_label.json";
     const fs::path screenshot = fs::temp_directory_path() / "aislewise_warehouse_label_panel.png";
 
-    const GameRun run =
-        RunGame({"--pc", "--input-script", script.string(), "--screenshot", screenshot.string(), "--frames", "230"},
-                root / "run.log");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Reward Collected! $ 150"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Game saved successfully"), std::string::npos) << run.output;
+    std::string output;
+    ASSERT_EQ(folders.Play(script, 300, screenshot, output, {"--pc"}), 0) << output;
+    EXPECT_NE(output.find("Reward Collected! $ 150"), std::string::npos) << output;
+    EXPECT_NE(output.find("Game saved successfully"), std::string::npos) << output;
 
     const SaveSystem::LoadResult loaded = SaveSystem::LoadData((root / "data").string(), "GameData");
     ASSERT_EQ(loaded.Status, SaveSystem::LoadStatus::Loaded) << loaded.Error;
@@ -90,13 +89,10 @@ TEST(WarehouseRun, TakeFromARackFillAShelfForTheMissionStoreBackAndLabel) {
         EXPECT_NE(box.ProductID, kCereal) << "the cereal box is back on the rack, not loose";
 
     Png png;
-    ASSERT_TRUE(ReadPng(screenshot, png)) << "cannot read " << screenshot;
+    ASSERT_TRUE(LoadPng(screenshot, png)) << "cannot read " << screenshot;
     std::cerr << "screenshot: " << screenshot << "\n";
     // The label panel's card in the middle lists the warehouse's rice and cereal (not the sales floor's rack).
-    EXPECT_GT(CountBright(png, 440, 150, 840, 450), 300) << "label panel text";
-    // A failed run keeps its save and log for a look.
-    if (!HasFailure())
-        fs::remove_all(root);
+    EXPECT_GT(png.Count(440, 150, 840, 450, IsBright), 300) << "label panel text";
 }
 
 } // namespace

@@ -9,9 +9,7 @@
 #include "game/furniture/StorageRack.h"
 #include "game/stock/Box.h"
 #include "game/stock/Shelf.h"
-
-#include <csignal>
-#include <sys/resource.h>
+#include "tests/support/FileSizeLimit.h"
 
 using namespace store_fixture;
 using engine::Decimal;
@@ -204,31 +202,12 @@ TEST(SaveLoadTest, UnreadableSaveStartsANewGameAndIsKept) {
 
         manager.SaveGameClick();
         EXPECT_EQ(store.message->Text(), "Game saved successfully");
-        EXPECT_EQ(folder.Files(), (std::vector<std::string>{"GameData.dat", "GameData.unreadable.dat"}));
-        EXPECT_EQ(folder.Bytes(folder.Path() / "GameData.unreadable.dat"), bad);
+        // Kept in a subfolder, which the menu neither counts as a save nor deletes.
+        EXPECT_EQ(folder.Files(), (std::vector<std::string>{"GameData.dat", DataManager::UnreadableSavesFolder}));
+        EXPECT_EQ(folder.Bytes(folder.Path() / DataManager::UnreadableSavesFolder / "GameData.unreadable.dat"), bad);
         EXPECT_EQ(SaveSystem::LoadData(folder.Path().string(), "GameData").Status, SaveSystem::LoadStatus::Loaded);
     }
 }
-
-/// Lets the process write files of at most `bytes` while it lives, so a save fails as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limited = previous;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 TEST(SaveLoadTest, FailedWriteKeepsTheOldSaveAndSaysSo) {
     TempSaveFolder folder;
@@ -236,7 +215,7 @@ TEST(SaveLoadTest, FailedWriteKeepsTheOldSaveAndSaysSo) {
     Store store;
     store.manager->SetPlayerMoney(Decimal(99999));
     {
-        FileSizeLimit limit(16);
+        testing_support::FileSizeLimit limit(16);
         store.manager->SaveGameClick();
     }
     EXPECT_EQ(store.message->Type(), Message::LogType::Error);

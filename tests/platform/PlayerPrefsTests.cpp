@@ -2,9 +2,13 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "tests/platform/PlatformFixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 using namespace engine;
 using namespace platform_tests;
@@ -50,44 +54,82 @@ TEST_F(PlayerPrefsTest, ValuesSurviveAReloadFromDisk) {
     EXPECT_EQ(entries, 1);
 }
 
-struct CorruptCase {
-    const char* name;
-    const char* text;
-    float expectedBgm;
-    int expectedHint;
-};
-
-class PlayerPrefsCorruptTest : public PlayerPrefsTest, public ::testing::WithParamInterface<CorruptCase> {};
-
-TEST_P(PlayerPrefsCorruptTest, BadValuesGiveDefaultsWithOneWarningAndTheFileIsKept) {
-    const CorruptCase& c = GetParam();
-    std::filesystem::create_directories(std::filesystem::path(PlayerPrefs::FilePath()).parent_path());
-    WriteText(PlayerPrefs::FilePath(), c.text);
-
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("BGM Volume", 0.8f), c.expectedBgm);
-    EXPECT_EQ(PlayerPrefs::GetInt("Display Interact Message", 1), c.expectedHint);
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("SFX Volume", 0.8f), 0.8f);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
-    EXPECT_EQ(ReadText(PlayerPrefs::FilePath()), c.text) << "reading must not rewrite the bad file";
-
-    // Setting a value rewrites the store with what was good in it.
-    PlayerPrefs::SetFloat("SFX Volume", 0.5f);
-    PlayerPrefs::Reload();
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("SFX Volume", 0.8f), 0.5f);
-    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("BGM Volume", 0.8f), c.expectedBgm);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, PlayerPrefsCorruptTest,
-    ::testing::Values(CorruptCase{"NotJson", "{\"BGM Volume\": 0.3,", 0.8f, 1},
-                      CorruptCase{"NotAnObject", "[0.3, 1]", 0.8f, 1},
-                      CorruptCase{"WrongTypes", R"({"BGM Volume": "loud", "Display Interact Message": 0})", 0.8f, 0},
-                      CorruptCase{"NullAndHugeInt",
-                                  R"({"BGM Volume": 0.3, "Display Interact Message": 99999999999, "Other": null})",
-                                  0.3f, 1},
-                      CorruptCase{"Binary", "\x01\x02\xff garbage", 0.8f, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST_F(PlayerPrefsTest, UnreadableFileIsKeptAsideBeforeTheDefaultsReplaceIt) {
+    struct Case {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"not JSON", "{\"BGM Volume\": 0.3,"}, {"not an object", "[0.3, 1]"}, {"binary", "\x01\x02\xff garbage"}};
+    const std::string folder = std::filesystem::path(PlayerPrefs::FilePath()).parent_path().string();
+    std::filesystem::create_directories(folder);
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++round;
+        log.Clear();
+        PlayerPrefs::Reload();
+        WriteText(PlayerPrefs::FilePath(), c.text);
+        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("BGM Volume", 0.8f), 0.8f);
+        EXPECT_EQ(PlayerPrefs::GetInt("Display Interact Message", 1), 1);
+        const std::string kept = round == 1 ? "prefs.unreadable.json" : fmt::format("prefs.unreadable-{}.json", round);
+        ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, kept)) << "the warning says where the file went";
+        EXPECT_EQ(ReadText(folder + "/" + kept), c.text) << "kept as it was";
+        EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::FilePath())) << "reading writes nothing";
+
+        PlayerPrefs::SetFloat("SFX Volume", 0.5f);
+        PlayerPrefs::Reload();
+        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("SFX Volume", 0.8f), 0.5f);
+        EXPECT_EQ(ReadText(folder + "/" + kept), c.text) << "a new setting leaves the kept file alone";
+        std::filesystem::remove(PlayerPrefs::FilePath());
+    }
+    EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"prefs.unreadable-2.json", "prefs.unreadable-3.json",
+                                                               "prefs.unreadable.json"}));
+}
+
+TEST_F(PlayerPrefsTest, ValuesThatAreNotNumbersReadAsDefaultsAndStayInTheFile) {
+    struct Case {
+        const char* name;
+        const char* text;
+        float expectedBgm;
+        int expectedHint;
+        std::vector<std::string> keptKeys;
+    } cases[] = {
+        {"wrong types", R"({"BGM Volume": "loud", "Display Interact Message": 0})", 0.8f, 0, {"BGM Volume"}},
+        {"null and a huge integer",
+         R"({"BGM Volume": 0.3, "Display Interact Message": 99999999999, "Other": null})",
+         0.3f,
+         1,
+         {"Display Interact Message", "Other"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        PlayerPrefs::Reload();
+        std::filesystem::create_directories(std::filesystem::path(PlayerPrefs::FilePath()).parent_path());
+        WriteText(PlayerPrefs::FilePath(), c.text);
+        EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("BGM Volume", 0.8f), c.expectedBgm);
+        EXPECT_EQ(PlayerPrefs::GetInt("Display Interact Message", 1), c.expectedHint);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+        EXPECT_EQ(ReadText(PlayerPrefs::FilePath()), c.text) << "reading must not rewrite the file";
+
+        PlayerPrefs::SetFloat("SFX Volume", 0.5f);
+        const auto written = nlohmann::json::parse(ReadText(PlayerPrefs::FilePath()));
+        const auto original = nlohmann::json::parse(c.text);
+        for (const std::string& key : c.keptKeys)
+            EXPECT_EQ(written.at(key), original.at(key)) << key << " is written back as it was";
+        EXPECT_FLOAT_EQ(written.at("SFX Volume").get<float>(), 0.5f);
+        std::filesystem::remove(PlayerPrefs::FilePath());
+    }
+}
 
 TEST_F(PlayerPrefsTest, HandEditedIntegerReadsAsFloatAndNonFiniteIsRefused) {
     std::filesystem::create_directories(std::filesystem::path(PlayerPrefs::FilePath()).parent_path());
