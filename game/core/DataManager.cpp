@@ -72,7 +72,7 @@ void DataManager::Awake() {
 
 void DataManager::Start() {
     if (!pendingLoadMessage.empty())
-        ShowMessage(pendingLoadMessage, Message::LogType::Error);
+        ShowMessage(pendingLoadMessage, pendingLoadMessageType);
     pendingLoadMessage.clear();
 }
 
@@ -147,10 +147,13 @@ void DataManager::RestoreSavedStore() {
     RestoreFurniture();
     RestoreBoxes();
     const size_t unplaced = unplacedFurnitures.size() + unplacedBoxes.size();
-    if (unplaced > 0)
+    if (unplaced > 0) {
+        // Nothing is lost, so a warning: the player may bring the catalogue back, or move on without them.
+        pendingLoadMessageType = Message::LogType::Warning;
         pendingLoadMessage =
             fmt::format("{} saved {} could not be placed in the store; {} kept in your save.", unplaced,
                         unplaced == 1 ? "item" : "items", unplaced == 1 ? "it is" : "they are");
+    }
 
     SetPlayerMoney(PlayerMoney() + data.PendingOrdersValue);
     data.PendingOrdersValue = engine::Decimal(0);

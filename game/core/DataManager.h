@@ -108,6 +108,7 @@ private:
     std::string loadError;
     /// Shown at the first frame, once the heads-up display has woken and cannot wipe it.
     std::string pendingLoadMessage;
+    Message::LogType pendingLoadMessageType = Message::LogType::Error;
     /// The save file that could not be read, still in place until a save sets it aside.
     std::string unreadableSavePath;
     /// Saved records this scene could not place (an unknown template or product, a place off the site), with
