@@ -1,74 +1,25 @@
 // Plays the real game in a window (under Xvfb when there is no display) from an input script: the player
-// turns to the display counter, walks up to it so the view rests on its glass, opens the pause menu with
+// turns and walks a few steps into the store, opens the pause menu with
 // Escape, clicks its save button with the mouse and closes the menu again. Then the save file must exist and
 // the last frame must show the heads-up display with the saved message and the crosshair back.
+#include "GameProcess.h"
+
 #include "engine/math/Color.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Executable() {
-#ifdef AISLEWISE_EXECUTABLE
-    return AISLEWISE_EXECUTABLE;
-#else
-    std::error_code ec;
-    return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "app" / "aislewise";
-#endif
-}
-
-bool IsOnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "";
-    size_t start = 0;
-    while (start <= dirs.size()) {
-        size_t end = dirs.find(':', start);
-        std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!dir.empty() && ::access((fs::path(dir) / program).c_str(), X_OK) == 0)
-            return true;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return false;
-}
-
-/// Runs the program with its output in `logFile`; the exit code, or -1 when it could not be run.
-int RunProgram(std::vector<std::string> args, const fs::path& logFile) {
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using e2e::Executable;
+using e2e::IsOnPath;
+using e2e::RunProgram;
 
 struct Png {
     int w = 0, h = 0;
