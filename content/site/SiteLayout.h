@@ -94,7 +94,7 @@ inline engine::Bounds SiteBounds() {
 constexpr engine::Vector3 StoreSignPosition{1.95f, 1.5f, -HalfDepth - WallThickness - 0.4f};
 constexpr engine::Vector3 StoreTitlePosition{0.0f, WallHeight + 0.55f, -HalfDepth - WallThickness - 0.05f};
 /// Where the roof camera looks at the name board from while the store is renamed.
-constexpr engine::Vector3 RoofCameraPosition{0.0f, 3.3f, -10.0f};
+constexpr engine::Vector3 RoofCameraPosition{0.0f, 3.0f, -12.0f};
 
 /// The layer of ceilings and roofs: the walkable surface never reads it, so nobody walks on top of the store.
 constexpr const char* RoofLayerName = "Roof";

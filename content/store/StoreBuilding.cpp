@@ -165,7 +165,7 @@ void Lamps(engine::Transform& parent, const std::string& name, float minX, float
         light->type = engine::LightType::Point;
         light->color = SiteKit::LampWarm;
         light->intensity = 0.6f;
-        light->range = 10.0f;
+        light->range = 12.0f;
     }
 }
 

@@ -89,7 +89,7 @@ void BuildSign(engine::Transform& root, NightLights& night) {
     const Vector3 at = L::StoreSignPosition;
     // The bracket that holds the sign clear of the wall, so it can turn.
     MeshBatch bracket;
-    const float armY = at.y + 0.24f;
+    const float armY = at.y + 0.27f;
     bracket.Box(SiteKit::Opaque(), {0.04f, 0.04f, StreetFace - at.z + 0.1f}, {at.x, armY, (StreetFace + at.z) * 0.5f},
                 SiteKit::Frame);
     bracket.Box(SiteKit::Opaque(), {0.12f, 0.2f, 0.03f}, {at.x, armY, StreetFace}, SiteKit::Frame);
@@ -101,15 +101,15 @@ void BuildSign(engine::Transform& root, NightLights& night) {
     mount.SetPositionAndRotation(at, engine::Euler(0, -90, 0));
     engine::GameObject* sign = engine::GameObject::Create("Store Sign", &mount);
     sign->GetTransform().SetLocalPositionAndRotation({0, 0, 0}, engine::Euler(0, 90, 0));
-    const engine::Vector2 plate{0.56f, 0.3f};
+    const engine::Vector2 plate{0.7f, 0.36f};
     MeshBatch look;
     look.Box(SiteKit::SignGlow(), {plate.x, plate.y, 0.03f}, {0, 0, 0}, Color::white);
     look.Box(SiteKit::Opaque(), {plate.x + 0.03f, plate.y + 0.03f, 0.02f}, {0, 0, 0}, SiteKit::Frame);
     look.Build(sign->GetTransform(), "Store Sign");
     night.materials.push_back(SiteKit::SignGlow());
-    Print(sign->GetTransform(), "Closed Face", "CLOSED", {0, 0, -0.017f}, 0, 0.13f, {0.52f, 0.2f},
+    Print(sign->GetTransform(), "Closed Face", "CLOSED", {0, 0, -0.017f}, 0, 0.17f, {0.66f, 0.26f},
           Color::FromBytes(196, 40, 44));
-    Print(sign->GetTransform(), "Open Face", "OPEN", {0, 0, 0.017f}, 180, 0.15f, {0.52f, 0.2f}, SiteKit::StoreGreen);
+    Print(sign->GetTransform(), "Open Face", "OPEN", {0, 0, 0.017f}, 180, 0.19f, {0.66f, 0.26f}, SiteKit::StoreGreen);
     auto* collider = sign->AddComponent<engine::BoxCollider>();
     collider->size = {plate.x, plate.y, 0.06f};
     AddOutline(*sign);
@@ -118,7 +118,7 @@ void BuildSign(engine::Transform& root, NightLights& night) {
 
 void BuildTitle(engine::Transform& root, NightLights& night) {
     const Vector3 at = L::StoreTitlePosition;
-    const engine::Vector2 board{5.0f, 0.95f};
+    const engine::Vector2 board{5.2f, 0.95f};
     MeshBatch fascia;
     // The board stands up from the parapet over the entrance; it glows at night.
     fascia.Box(SiteKit::Opaque(), {board.x + 0.2f, board.y + 0.2f, 0.03f}, {at.x, at.y, at.z + 0.03f},
@@ -129,7 +129,7 @@ void BuildTitle(engine::Transform& root, NightLights& night) {
     engine::GameObject* title = engine::GameObject::Create("Store Title", &root);
     title->GetTransform().SetPosition(at);
     auto* text = title->AddComponent<engine::ui::WorldText>();
-    text->fontSize = 0.56f;
+    text->fontSize = 0.5f;
     text->fontStyle = engine::ui::FontStyle::Bold;
     text->size = {board.x - 0.2f, board.y};
     text->color = Color::white;
@@ -139,10 +139,11 @@ void BuildTitle(engine::Transform& root, NightLights& night) {
     AddOutline(*title);
     auto* storeTitle = title->AddComponent<StoreTitle>();
 
-    // The roof camera looks at the board from across the pavement, high enough to clear the keyboard.
+    // The roof camera looks at the board from across the pavement, aimed below it so the board shows in the upper
+    // part of the screen, clear of the keyboard.
     engine::GameObject* view = engine::GameObject::Create("Roof Camera", &root);
     const Vector3 from = L::RoofCameraPosition;
-    view->GetTransform().SetPositionAndRotation(from, engine::LookRotation(Vector3(at.x, at.y - 0.55f, at.z) - from));
+    view->GetTransform().SetPositionAndRotation(from, engine::LookRotation(Vector3(at.x, at.y - 1.15f, at.z) - from));
     auto* camera = view->AddComponent<engine::VirtualCamera>();
     camera->priority = 100;
     camera->fieldOfView = 50.0f;

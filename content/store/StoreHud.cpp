@@ -220,15 +220,17 @@ void BuildSkipDialog(engine::Transform& panels, UIManager& display, bool isMobil
 void BuildKeyboard(engine::Transform& panels, UIManager& display) {
     RectTransform& root = FullScreen("VirtualKeyboard", panels);
     Kit::Fill(root, {0.0f, 0.0f, 0.0f, 0.18f}, true);
-    const Vector2 key{112, 96};
-    const float gap = 12;
-    RectTransform& keys = Area("Keys", root.GetTransform(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {1420, 560});
+    const Vector2 key{84, 80};
+    const float gap = 10;
+    const Vector2 panelSize{1000, 520};
+    RectTransform& keys = Area("Keys", root.GetTransform(), {0.5f, 0}, {0.5f, 0}, {0, 0}, panelSize);
     Kit::Fill(keys, WidgetKit::Card, true);
     engine::Transform& k = keys.GetTransform();
-    Kit::Label(k, "Hint", {0, 236}, {1300, 56}, 32, TextAlignment::Center, FontStyle::Regular, WidgetKit::Muted).text =
-        "Type your store's new name";
+    const float top = panelSize.y * 0.5f;
+    Kit::Label(k, "Hint", {0, top - 38}, {900, 44}, 30, TextAlignment::Center, FontStyle::Regular, WidgetKit::Muted)
+        .text = "Type your store's new name";
     const char* rows[] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL'", "ZXCVBNM&-."};
-    float y = 156;
+    float y = top - 70 - key.y * 0.5f;
     for (const char* row : rows) {
         const float count = static_cast<float>(std::char_traits<char>::length(row));
         float x = -(count * key.x + (count - 1) * gap) * 0.5f + key.x * 0.5f;
@@ -237,9 +239,9 @@ void BuildKeyboard(engine::Transform& panels, UIManager& display) {
         y -= key.y + gap;
     }
     // The special keys: their object names are what the keyboard acts on.
-    Kit::PushButton(k, "Back", "BACK", {-470, y}, {300, key.y}, Color::FromBytes(150, 60, 60));
-    Kit::PushButton(k, "Space", "SPACE", {0, y}, {560, key.y}, KeyColor);
-    Kit::PushButton(k, "Enter", "DONE", {470, y}, {300, key.y}, WidgetKit::Confirm);
+    Kit::PushButton(k, "Back", "BACK", {-330, y}, {230, key.y}, Color::FromBytes(150, 60, 60));
+    Kit::PushButton(k, "Space", "SPACE", {0, y}, {400, key.y}, KeyColor);
+    Kit::PushButton(k, "Enter", "DONE", {330, y}, {230, key.y}, WidgetKit::Confirm);
     display.virtualKeyboard = root.GetGameObject().AddComponent<VirtualKeyboard>();
 }
 

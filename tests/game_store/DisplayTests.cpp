@@ -24,6 +24,17 @@ Decimal Amount(const char* text) {
     return *Decimal::Parse(text);
 }
 
+/// The store with its display, past its first frame.
+struct HudStore : StoreWorld {
+    explicit HudStore(int32_t minutes = 8 * 60)
+        : StoreWorld([&] {
+              StoreOptions options;
+              options.withHud = true;
+              options.minutes = minutes;
+              return options;
+          }()) {}
+};
+
 TEST(DisplayTextTest, DayMoneyLevelAndSummaryRead) {
     EXPECT_EQ(DayTimeDisplay::Format(3, "08:15 AM"), "<mspace=0.7em>Day 3, 08:15 AM");
     struct Money {
@@ -44,10 +55,7 @@ TEST(DisplayTextTest, DayMoneyLevelAndSummaryRead) {
 }
 
 TEST(DayTimeDisplayTest, RefreshesOncePerGameMinuteAndStandsWithTheClock) {
-    StoreOptions options;
-    options.withHud = true;
-    options.minutes = 8 * 60 + 15;
-    StoreWorld store(options);
+    HudStore store(8 * 60 + 15);
     store.data->Data().TotalDays = 3;
     store.world.Step();
     auto* label = FindAny("DayTimeText")->GetComponent<engine::ui::Text>();
@@ -62,9 +70,7 @@ TEST(DayTimeDisplayTest, RefreshesOncePerGameMinuteAndStandsWithTheClock) {
 }
 
 TEST(StatsDisplayTest, StartsFromTheSaveAndFollowsItsEvents) {
-    StoreOptions options;
-    options.withHud = true;
-    StoreWorld store(options);
+    HudStore store;
     store.data->Data().CurrentExperience = 2; // of the 5 the first level asks
     store.world.Step();
     auto text = [](const char* name) { return FindAny(name)->GetComponent<engine::ui::Text>()->text; };
@@ -80,9 +86,7 @@ TEST(StatsDisplayTest, StartsFromTheSaveAndFollowsItsEvents) {
 }
 
 TEST(SummaryScreenTest, ContinueHandsOverTheToggleClicksAndHides) {
-    StoreOptions options;
-    options.withHud = true;
-    StoreWorld store(options);
+    HudStore store;
     store.world.Step();
     SummaryScreen& screen = *store.display->SummaryScreen();
     EXPECT_FALSE(screen.IsShown());
@@ -113,9 +117,7 @@ TEST(SkipDialogTest, TheKeySkipsOnceOnlyWhileShownAndOnlyWithTheKeyboard) {
         const bool isMobile = mode == ControlMode::Mobile;
         SCOPED_TRACE(isMobile ? "mobile" : "mouse and keyboard");
         hud_fixture::ScopedControlMode controls(mode);
-        StoreOptions options;
-        options.withHud = true;
-        StoreWorld store(options);
+        HudStore store;
         store.world.Step();
         SkipDialog& dialog = *store.display->SkipDialog();
         EXPECT_EQ(dialog.keyIcon->GetGameObject().IsActiveSelf(), !isMobile);
@@ -141,9 +143,7 @@ TEST(SkipDialogTest, TheKeySkipsOnceOnlyWhileShownAndOnlyWithTheKeyboard) {
 }
 
 TEST(SkipDialogTest, ItsTabSlidesThePanelAndHideSkipUiTogglesThePrompt) {
-    StoreOptions options;
-    options.withHud = true;
-    StoreWorld store(options);
+    HudStore store;
     store.world.Step();
     SkipDialog& dialog = *store.display->SkipDialog();
     dialog.Show({});
@@ -167,9 +167,7 @@ TEST(SkipDialogTest, ItsTabSlidesThePanelAndHideSkipUiTogglesThePrompt) {
 }
 
 TEST(ScreenFaderTest, TheStoreCanvasCarriesTheFaderOverEveryWidget) {
-    StoreOptions options;
-    options.withHud = true;
-    StoreWorld store(options);
+    HudStore store;
     engine::Transform& root = store.display->GetTransform();
     engine::Transform* last = root.GetChild(root.ChildCount() - 1);
     ASSERT_NE(last->GetGameObject().GetComponent<ScreenFader>(), nullptr);

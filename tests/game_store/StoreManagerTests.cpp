@@ -30,6 +30,21 @@ void RunInterval(StoreWorld& store) {
     store.world.RunFor(5.0f, 0.1f);
 }
 
+StoreOptions WithUnit() {
+    StoreOptions options;
+    options.scene = [] { PlaceUnitAt({0, 0, 2}); };
+    return options;
+}
+
+/// A store opened on its first frame, with a free unit and every spawn interval at its shortest.
+struct OpenStore : StoreWorld {
+    OpenStore() : StoreWorld(WithUnit()) {
+        world.ScriptRandom(std::vector<float>(64, 0.0f));
+        world.Step();
+        store->ToggleOpenState(true);
+    }
+};
+
 TEST(StoreManagerTest, OpeningHoursStartTheEndOfTheDayOutsideThem) {
     struct Case {
         int32_t minutes;
@@ -87,10 +102,7 @@ TEST(StoreManagerTest, SpawningTestsOpenCapAndFreeUnitInThatOrderBeforeDrawing) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StoreOptions options;
-        if (c.hasUnit)
-            options.scene = [] { PlaceUnitAt({0, 0, 2}); };
-        StoreWorld store(options);
+        StoreWorld store(c.hasUnit ? WithUnit() : StoreOptions{});
         const int32_t before = store.data->Data().CurrentSummary.TotalCustomers;
         // The shortest first interval, the first template, the second spawn point, the longest next interval.
         store.world.ScriptRandom({0.0f, 0.0f, 0.99f, 1.0f});
@@ -117,12 +129,7 @@ TEST(StoreManagerTest, SpawningTestsOpenCapAndFreeUnitInThatOrderBeforeDrawing) 
 }
 
 TEST(StoreManagerTest, CapStopsSpawningUntilACustomerStartsLeaving) {
-    StoreOptions options;
-    options.scene = [] { PlaceUnitAt({0, 0, 2}); };
-    StoreWorld store(options);
-    store.world.ScriptRandom(std::vector<float>(64, 0.0f));
-    store.world.Step();
-    store.store->ToggleOpenState(true);
+    OpenStore store;
     store.world.RunFor(5.0f * 5, 0.1f);
     ASSERT_EQ(store.store->Customers().size(), 5u);
     RunInterval(store);
@@ -170,12 +177,7 @@ TEST(StoreManagerTest, StartUpFlipsBoughtExpansionsThenBuildsTheSurface) {
 }
 
 TEST(StoreManagerTest, QueueNumbersStayAndMoveUpWhenTheHeadLeaves) {
-    StoreOptions options;
-    options.scene = [] { PlaceUnitAt({0, 0, 2}); };
-    StoreWorld store(options);
-    store.world.ScriptRandom(std::vector<float>(16, 0.0f));
-    store.world.Step();
-    store.store->ToggleOpenState(true);
+    OpenStore store;
     store.world.RunFor(10.0f, 0.1f);
     ASSERT_EQ(store.store->Customers().size(), 2u);
     Customer& first = *store.store->Customers()[0];
@@ -201,7 +203,7 @@ TEST(StoreManagerTest, SceneWithoutSpawnPointsOrTemplatesSpawnsNobody) {
         StoreOptions options;
         options.spawnPoints = c.spawnPoints;
         options.withTemplate = c.withTemplate;
-        options.scene = [] { PlaceUnitAt({0, 0, 2}); };
+        options.scene = WithUnit().scene;
         StoreWorld store(options);
         store.world.Step();
         store.store->ToggleOpenState(true);
@@ -241,12 +243,7 @@ TEST(StoreManagerTest, OnlyUnitsInsideTheStoreAreOffered) {
 }
 
 TEST(StoreManagerTest, SaveWritesTheValueOfGoodsInBaskets) {
-    StoreOptions options;
-    options.scene = [] { PlaceUnitAt({0, 0, 2}); };
-    StoreWorld store(options);
-    store.world.ScriptRandom(std::vector<float>(16, 0.0f));
-    store.world.Step();
-    store.store->ToggleOpenState(true);
+    OpenStore store;
     store.world.RunFor(10.0f, 0.1f);
     ASSERT_EQ(store.store->Customers().size(), 2u);
     const auto& products = store.data->ProductDB();
