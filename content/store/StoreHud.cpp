@@ -100,10 +100,10 @@ Image& KeyIcon(engine::Transform& parent, const std::string& name, const std::st
 
 void BuildStatus(engine::Transform& panels, bool isMobile) {
     // With the mobile controls the save button holds the corner; the status sits below it.
-    RectTransform& status = Area("StoreStatus", panels, {1, 1}, {1, 1}, {-40, isMobile ? -124.0f : -36.0f}, {470, 140});
+    RectTransform& status = Area("StoreStatus", panels, {1, 1}, {1, 1}, {-40, isMobile ? -124.0f : -36.0f}, {500, 140});
     engine::Transform& s = status.GetTransform();
 
-    RectTransform& dayRow = Area("DayTime", s, {0, 1}, {0, 1}, {0, 0}, {470, 64});
+    RectTransform& dayRow = Area("DayTime", s, {0, 1}, {0, 1}, {0, 0}, {500, 64});
     Kit::Fill(dayRow, PanelColor);
     RectTransform& dayText = Area("DayTimeText", dayRow.GetTransform(), {0, 0.5f}, {0, 0.5f}, {16, 0}, {320, 64});
     Kit::AddText(dayText, "", 29, TextAlignment::Left, FontStyle::Bold).wrap = false;
@@ -124,7 +124,7 @@ void BuildStatus(engine::Transform& panels, bool isMobile) {
         KeyIcon(speed.GetTransform(), "SpeedKey", std::string(engine::KeyCodeName(control->key)), {4, 0});
     }
 
-    RectTransform& statsRow = Area("Stats", s, {0, 1}, {0, 1}, {0, -76}, {470, 64});
+    RectTransform& statsRow = Area("Stats", s, {0, 1}, {0, 1}, {0, -76}, {500, 64});
     Kit::Fill(statsRow, PanelColor);
     RectTransform& money = Area("Money", statsRow.GetTransform(), {0, 0.5f}, {0, 0.5f}, {20, 0}, {250, 64});
     Text& moneyText =

@@ -119,7 +119,10 @@ StoreManager& StoreSite::BuildStoreScene() {
         surface->layerMask = ~(1u << static_cast<unsigned>(roof));
     auto* store = object->AddComponent<StoreManager>();
     store->storeBounds = L::StoreBounds();
-    store->siteBounds = L::SiteBounds();
+    // Whatever the site's ground holds, at any height a thrown box may have reached when the game was saved.
+    const engine::Bounds site = L::SiteBounds();
+    store->siteBounds =
+        engine::Bounds::FromMinMax({site.Min().x, -5.0f, site.Min().z}, {site.Max().x, 50.0f, site.Max().z});
     store->deliveryPoint = engine::Ref<engine::Transform>(&delivery->GetTransform());
     store->expansions = std::move(expansions);
     for (engine::Transform* point : spawnPoints)
