@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
 #include "game/core/GameConfig.h"
 #include "game/core/LayerMaskExtensions.h"
 
@@ -93,6 +94,23 @@ engine::GameObject& SiteKit::Solid(const std::string& name, engine::Transform* p
     object->SetLayer(layer);
     object->AddComponent<engine::BoxCollider>()->size = size;
     return *object;
+}
+
+engine::GameObject& SiteKit::LampLight(const std::string& name, engine::Transform& parent, engine::Vector3 position,
+                                       float intensity, float range) {
+    engine::GameObject* lamp = engine::GameObject::Create(name, &parent);
+    lamp->GetTransform().SetPosition(position);
+    auto* light = lamp->AddComponent<engine::Light>();
+    light->type = engine::LightType::Point;
+    light->color = LampWarm;
+    light->intensity = intensity;
+    light->range = range;
+    return *lamp;
+}
+
+void SiteKit::NightGlow(const std::string& name, engine::Transform& parent, engine::Vector3 position, float intensity,
+                        float range, NightLights& night) {
+    night.glows.emplace_back(&LampLight(name, parent, position, intensity, range));
 }
 
 engine::Transform& SiteKit::Group(const std::string& name, engine::Transform* parent) {

@@ -57,6 +57,12 @@ public:
     /// A solid without a look: a box collider `size` large centred at `center`.
     static engine::GameObject& Solid(const std::string& name, engine::Transform* parent, engine::Vector3 center,
                                      engine::Vector3 size, int layer = 0);
+    /// A lamp's warm light, a point light `range` metres wide.
+    static engine::GameObject& LampLight(const std::string& name, engine::Transform& parent, engine::Vector3 position,
+                                         float intensity, float range);
+    /// The same, shown by the clock only at night.
+    static void NightGlow(const std::string& name, engine::Transform& parent, engine::Vector3 position, float intensity,
+                          float range, NightLights& night);
     /// An empty object to group the site's pieces under.
     static engine::Transform& Group(const std::string& name, engine::Transform* parent = nullptr);
 };

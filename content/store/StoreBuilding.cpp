@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Light.h"
 #include "engine/ui/WorldText.h"
 #include "game/store/Expansion.h"
 
@@ -158,14 +157,10 @@ void Lamps(engine::Transform& parent, const std::string& name, float minX, float
     const bool isLong = (maxX - minX) >= (maxZ - minZ);
     for (int k = 0; k < lights; ++k) {
         const float t = (static_cast<float>(k) + 0.5f) / static_cast<float>(lights);
-        engine::GameObject* bulb = engine::GameObject::Create(name + " Light " + std::to_string(k + 1), &parent);
-        bulb->GetTransform().SetPosition({isLong ? minX + (maxX - minX) * t : (minX + maxX) * 0.5f, H - 0.5f,
-                                          isLong ? (minZ + maxZ) * 0.5f : minZ + (maxZ - minZ) * t});
-        auto* light = bulb->AddComponent<engine::Light>();
-        light->type = engine::LightType::Point;
-        light->color = SiteKit::LampWarm;
-        light->intensity = 0.6f;
-        light->range = 12.0f;
+        SiteKit::LampLight(name + " Light " + std::to_string(k + 1), parent,
+                           {isLong ? minX + (maxX - minX) * t : (minX + maxX) * 0.5f, H - 0.5f,
+                            isLong ? (minZ + maxZ) * 0.5f : minZ + (maxZ - minZ) * t},
+                           0.6f, 12.0f);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Light.h"
 #include "engine/render/Outline.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/WorldText.h"
@@ -162,14 +161,7 @@ void BuildCanopyAndLamps(engine::Transform& root, NightLights& night) {
     for (float x : {-1.75f, 1.55f}) {
         batch.Box(SiteKit::Opaque(), {0.16f, 0.26f, 0.12f}, {x, 2.2f, StreetFace - 0.06f}, SiteKit::Frame);
         batch.Box(SiteKit::NightLamp(), {0.12f, 0.16f, 0.02f}, {x, 2.2f, StreetFace - 0.125f}, Color::white);
-        engine::GameObject* glow = engine::GameObject::Create("Door Lamp Glow", &root);
-        glow->GetTransform().SetPosition({x, 2.1f, StreetFace - 0.5f});
-        auto* light = glow->AddComponent<engine::Light>();
-        light->type = engine::LightType::Point;
-        light->color = SiteKit::LampWarm;
-        light->intensity = 0.7f;
-        light->range = 4.5f;
-        night.glows.emplace_back(glow);
+        SiteKit::NightGlow("Door Lamp Glow", root, {x, 2.1f, StreetFace - 0.5f}, 0.7f, 4.5f, night);
     }
     batch.Build(root, "Canopy");
     night.materials.push_back(SiteKit::NightLamp());

@@ -5,7 +5,6 @@
 #include "content/store/SiteKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Rotation.h"
-#include "engine/render/Light.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -115,14 +114,8 @@ void BuildLampsAndTrees(engine::Transform& root, NightLights& night) {
         batch.Box(SiteKit::Opaque(), {0.34f, 0.1f, 0.5f}, {x, height - 0.06f, z + 0.85f}, SiteKit::Frame);
         batch.Box(SiteKit::NightLamp(), {0.28f, 0.02f, 0.42f}, {x, height - 0.12f, z + 0.85f}, Color::white);
         SiteKit::Solid("Street Lamp Post", &root, {x, height * 0.5f, z}, {0.16f, height, 0.16f});
-        engine::GameObject* glow = engine::GameObject::Create("Street Lamp Glow " + std::to_string(++index), &root);
-        glow->GetTransform().SetPosition({x, height - 0.4f, z + 0.9f});
-        auto* light = glow->AddComponent<engine::Light>();
-        light->type = engine::LightType::Point;
-        light->color = SiteKit::LampWarm;
-        light->intensity = 1.0f;
-        light->range = 9.0f;
-        night.glows.emplace_back(glow);
+        SiteKit::NightGlow("Street Lamp Glow " + std::to_string(++index), root, {x, height - 0.4f, z + 0.9f}, 1.0f,
+                           9.0f, night);
         // A tree between every two lamps.
         const float treeX = x + 5.0f;
         if (treeX < L::SiteMaxX - 2.0f && std::abs(treeX) > 3.0f) {
