@@ -192,6 +192,8 @@ void StoreManager::UpdateNavigationSurface() {
 }
 
 StoreManager::QueueSlot StoreManager::GetQueueNumber(Customer& customer) {
+    // A customer destroyed without leaving must not hold a place in the line.
+    ForgetDestroyedCustomers();
     const engine::Ref<Customer> ref(&customer);
     auto it = std::find(liningCustomers.begin(), liningCustomers.end(), ref);
     if (it == liningCustomers.end()) {

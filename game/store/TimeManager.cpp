@@ -1,5 +1,6 @@
 #include "game/store/TimeManager.h"
 
+#include "engine/base/NumberFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace Quillmarsh::Aislewise {
 
@@ -82,9 +82,7 @@ bool TimeManager::IsNightTime() const {
 }
 
 std::string TimeManager::GetFormattedTime() const {
-    const int32_t hour = Hour() % 24;
-    const int32_t twelve = hour % 12 == 0 ? 12 : hour % 12;
-    return fmt::format("{:02}:{:02} {}", twelve, Minute(), hour < 12 ? "AM" : "PM");
+    return engine::NumberFormat::Clock12(Hour(), Minute());
 }
 
 void TimeManager::SetTime(int32_t newHour, int32_t newMinute) {
