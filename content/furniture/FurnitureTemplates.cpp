@@ -93,29 +93,31 @@ engine::GameObject& FrontPrint(engine::GameObject& parent, const char* name, eng
     auto* shelf = volume.AddComponent<::Shelf>();
     volume.AddComponent<engine::Outline>()->SetEnabled(false);
 
-    const float w = 0.3f, h = 0.085f;
+    // Sized to be read from two metres: the price in bold across the middle, the icon on the left, the count in
+    // the lower right corner.
+    const float w = 0.36f, h = 0.1f;
     engine::GameObject& label = FrontPrint(volume, "Price Label", labelAt);
     Shapes::AddRenderer(
         label, engine::Meshes::Combine({Shapes::BoxPart({w, h, 0.006f}, {0, 0, 0.004f}, engine::Color::white)}),
         "Shelf Label", labelPaper);
-    auto& icon = FrontPrint(label, "Product Icon", {-w * 0.5f + 0.035f, 0, -0.001f});
+    auto& icon = FrontPrint(label, "Product Icon", {-w * 0.5f + 0.042f, 0, -0.001f});
     icon.GetTransform().SetLocalRotation(engine::QuaternionIdentity);
     auto* iconProduct = icon.AddComponent<engine::SpriteRenderer>();
-    iconProduct->size = {0.05f, 0.05f};
-    auto& price = FrontPrint(label, "Price", {-0.01f, 0.004f, -0.001f});
+    iconProduct->size = {0.068f, 0.068f};
+    auto& price = FrontPrint(label, "Price", {0.03f, 0.012f, -0.001f});
     price.GetTransform().SetLocalRotation(engine::QuaternionIdentity);
     auto* priceText = price.AddComponent<engine::ui::WorldText>();
-    priceText->fontSize = 0.05f;
+    priceText->fontSize = 0.058f;
     priceText->fontStyle = engine::ui::FontStyle::Bold;
-    priceText->size = {0.15f, 0.06f};
+    priceText->size = {0.24f, 0.07f};
     priceText->color = labelInk;
-    auto& quantity = FrontPrint(label, "Quantity", {w * 0.5f - 0.04f, -0.022f, -0.001f});
+    auto& quantity = FrontPrint(label, "Quantity", {w * 0.5f - 0.045f, -0.033f, -0.001f});
     quantity.GetTransform().SetLocalRotation(engine::QuaternionIdentity);
     auto* qtyText = quantity.AddComponent<engine::ui::WorldText>();
-    qtyText->fontSize = 0.028f;
-    qtyText->size = {0.07f, 0.03f};
+    qtyText->fontSize = 0.03f;
+    qtyText->size = {0.08f, 0.032f};
     qtyText->alignment = engine::ui::TextAlignment::Right;
-    qtyText->color = {0.35f, 0.35f, 0.4f, 1.0f};
+    qtyText->color = {0.3f, 0.3f, 0.36f, 1.0f};
 
     engine::GameObject& tag = FrontPrint(volume, "Product Tag", labelAt + engine::Vector3(-(w * 0.5f + 0.05f), 0, 0));
     Shapes::AddRenderer(
@@ -156,7 +158,7 @@ Unit& ShelvingBody(engine::GameObject& root, engine::Vector3 size, engine::Vecto
     // Labels hang from the front edge of each board.
     for (size_t i = 0; i < levels.size(); ++i)
         MakeShelf(Volume(root, "Shelf " + std::to_string(i + 1), {0, levels[i], panel * 0.5f}, shelf),
-                  {0, -0.045f, shelf.z * 0.5f + 0.03f});
+                  {0, -0.052f, shelf.z * 0.5f + 0.03f});
     return *root.AddComponent<Unit>();
 }
 

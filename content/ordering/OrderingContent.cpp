@@ -1,7 +1,6 @@
 #include "content/ordering/OrderingContent.h"
 
 #include "content/Shapes.h"
-#include "content/ordering/BackRoomStandIn.h"
 #include "content/ordering/OrderProgramPanel.h"
 #include "content/ordering/OrderRowTemplates.h"
 #include "content/site/SiteLayout.h"
@@ -115,7 +114,6 @@ void OrderingContent::BuildStoreScene(StoreManager&) {
     BuildDesk(root->GetTransform());
     BuildMonitor(root->GetTransform(), *computer);
     root->SetActive(true);
-    BackRoomStandIn::BuildWhereMissing();
 }
 
 void OrderingContent::BuildHud(engine::Transform& panels, UIManager& display) {

@@ -16,6 +16,14 @@ constexpr float WallThickness = 0.2f;
 // The entrance: a two-leaf doorway in the middle of the front wall (z = -HalfDepth).
 constexpr float DoorwayHalfWidth = 1.2f;
 constexpr float DoorwayHeight = 2.4f;
+/// The shop windows of the front wall, either side of the entrance, as x spans; glass from sill to head.
+struct Span {
+    float minX;
+    float maxX;
+};
+constexpr Span FrontWindows[] = {{-6.4f, -2.4f}, {2.8f, 6.4f}};
+constexpr float WindowSill = 0.55f;
+constexpr float WindowHead = 2.6f;
 
 // Room expansions, in buying order: each a wing of the sales floor behind a wall that opens once it is bought.
 struct Wing {
@@ -27,9 +35,13 @@ constexpr Wing Expansions[] = {
     {7.0f, 12.0f},   // east wing, behind the right wall
     {-17.0f, -12.0f} // far west hall, behind the west wing's outer wall
 };
+/// The building's outer walls stand around every wing from the start; a wing's wall towards the store opens once
+/// it is bought.
+constexpr float BuildingMinX = -17.0f;
+constexpr float BuildingMaxX = 12.0f;
 /// The whole sales floor with every expansion bought: shelving units placed inside it are offered to customers.
 inline engine::Bounds StoreBounds() {
-    return engine::Bounds::FromMinMax({-17.0f, -0.5f, -HalfDepth}, {12.0f, 3.5f, HalfDepth});
+    return engine::Bounds::FromMinMax({BuildingMinX, -0.5f, -HalfDepth}, {BuildingMaxX, 3.5f, HalfDepth});
 }
 
 // The back room, behind the back wall (z = HalfDepth), reached through a doorway at its east end.
@@ -65,15 +77,26 @@ constexpr float SiteMaxX = 26.0f;
 /// Lanes of the street, driven along +x (near lane) and -x (far lane).
 constexpr float NearLaneZ = -14.2f;
 constexpr float FarLaneZ = -16.8f;
+/// The pavement across the street, in front of the buildings opposite.
+constexpr float FarPavementMinZ = -21.5f;
 /// Where customers appear and leave to: the pavement's ends.
 constexpr engine::Vector3 SpawnPoints[] = {{-14.0f, 0.0f, -9.0f}, {14.0f, 0.0f, -9.0f}};
-/// Everything customers may walk on: the walkable surface is built from the geometry inside these bounds.
+/// The rear edge of the site, behind the back room.
+constexpr float SiteMaxZ = BackRoomMaxZ + 0.5f;
+/// Everything customers may walk on: the walkable surface is built from the geometry inside these bounds, and a
+/// saved piece or box outside them is not placed.
 inline engine::Bounds SiteBounds() {
-    return engine::Bounds::FromMinMax({SiteMinX, -1.0f, StreetMinZ}, {SiteMaxX, 4.0f, BackRoomMaxZ + 0.5f});
+    return engine::Bounds::FromMinMax({SiteMinX, -1.0f, StreetMinZ}, {SiteMaxX, 4.0f, SiteMaxZ});
 }
 
-// The store front: the sign beside the doorway and the name board above it.
-constexpr engine::Vector3 StoreSignPosition{2.0f, 1.4f, -HalfDepth - WallThickness - 0.06f};
+// The store front: the sign beside the doorway, hung from a bracket clear of the wall so it can turn, and the
+// name board on the fascia above the entrance, read from the street.
+constexpr engine::Vector3 StoreSignPosition{1.95f, 1.5f, -HalfDepth - WallThickness - 0.4f};
 constexpr engine::Vector3 StoreTitlePosition{0.0f, WallHeight + 0.55f, -HalfDepth - WallThickness - 0.05f};
+/// Where the roof camera looks at the name board from while the store is renamed.
+constexpr engine::Vector3 RoofCameraPosition{0.0f, 3.0f, -12.0f};
+
+/// The layer of ceilings and roofs: the walkable surface never reads it, so nobody walks on top of the store.
+constexpr const char* RoofLayerName = "Roof";
 
 } // namespace Quillmarsh::Aislewise::SiteLayout

@@ -14,11 +14,14 @@
 #include "game/player/Message.h"
 #include "game/player/UIManager.h"
 #include "game/stock/Box.h"
+#include "game/store/StoreManager.h"
+#include "game/store/TimeManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
 
 namespace Quillmarsh::Aislewise {
@@ -41,6 +44,19 @@ bool UsablePose(const Location& location, const Orientation& orientation, engine
     return true;
 }
 
+/// The site the saved layout must fit in: the store manager's, which may not have woken yet while the data
+/// manager loads. None without one (a fixture of the store's objects alone).
+std::optional<engine::Bounds> SiteBounds() {
+    const StoreManager* store = StoreManager::Instance();
+    if (!store)
+        store = engine::FindObjectOfType<StoreManager>(true);
+    return store ? store->siteBounds : std::nullopt;
+}
+
+bool IsOffSite(const std::optional<engine::Bounds>& site, engine::Vector3 position) {
+    return site && !site->Contains(position);
+}
+
 } // namespace
 
 DataManager* DataManager::Instance() {
@@ -56,7 +72,7 @@ void DataManager::Awake() {
 
 void DataManager::Start() {
     if (!pendingLoadMessage.empty())
-        ShowMessage(pendingLoadMessage, Message::LogType::Error);
+        ShowMessage(pendingLoadMessage, pendingLoadMessageType);
     pendingLoadMessage.clear();
 }
 
@@ -138,6 +154,14 @@ void DataManager::RestoreSavedStore() {
         engine::Destroy(&placed->GetGameObject());
     RestoreFurniture();
     RestoreBoxes();
+    const size_t unplaced = unplacedFurnitures.size() + unplacedBoxes.size();
+    if (unplaced > 0) {
+        // Nothing is lost, so a warning: the player may bring the catalogue back, or move on without them.
+        pendingLoadMessageType = Message::LogType::Warning;
+        pendingLoadMessage =
+            fmt::format("{} saved {} could not be placed in the store; {} kept in your save.", unplaced,
+                        unplaced == 1 ? "item" : "items", unplaced == 1 ? "it is" : "they are");
+    }
 
     SetPlayerMoney(PlayerMoney() + data.PendingOrdersValue);
     data.PendingOrdersValue = engine::Decimal(0);
@@ -145,25 +169,53 @@ void DataManager::RestoreSavedStore() {
     data.UnpaidProductsValue = engine::Decimal(0);
 }
 
+std::string DataManager::UnplaceableReason(const FurnitureData& record) const {
+    if (!GetFurnitureById(record.FurnitureID))
+        return fmt::format("no furniture template has id {}", record.FurnitureID);
+    if (record.SavedShelves)
+        for (const ShelfData& shelf : *record.SavedShelves)
+            if (!shelf.IsEmpty() && !GetProductById(shelf.ProductID))
+                return fmt::format("a shelf holds product {}, which is not in the catalogue", shelf.ProductID);
+    if (record.SavedRacks)
+        for (const RackData& rack : *record.SavedRacks)
+            if (!rack.IsEmpty() && !GetProductById(rack.ProductID))
+                return fmt::format("a rack holds product {}, which is not in the catalogue", rack.ProductID);
+    return {};
+}
+
 void DataManager::RestoreFurniture() {
+    const std::optional<engine::Bounds> site = SiteBounds();
+    // Where each record will stand in the next save, which leaves out the records of sold pieces.
+    size_t index = 0;
     for (const FurnitureData& record : data.SavedFurnitures) {
-        const Furniture* furnitureTemplate = GetFurnitureById(record.FurnitureID);
-        if (!furnitureTemplate)
-            continue; // A piece sold before the save, or one the catalogue no longer has.
-        engine::Vector3 position;
-        engine::Quaternion rotation;
-        if (record.WasMoving) {
-            // Below the floor: the piece's own start brings it to the delivery point.
-            position = {0.0f, -1.0f, 0.0f};
-            rotation = engine::QuaternionIdentity;
-        } else if (!UsablePose(record.Location, record.Orientation, position, rotation)) {
-            engine::Log::Warning("Saved furniture {} has no usable position; skipped", record.FurnitureID);
+        // A piece sold before the save leaves an all-default record: nothing to keep.
+        if (record.FurnitureID == 0 && !record.Name && !GetFurnitureById(0))
+            continue;
+        ++index;
+        std::string reason = UnplaceableReason(record);
+        // A piece saved while being moved goes below the floor: its own start brings it to the delivery point.
+        engine::Vector3 position{0.0f, -1.0f, 0.0f};
+        engine::Quaternion rotation = engine::QuaternionIdentity;
+        if (reason.empty() && !record.WasMoving) {
+            if (!UsablePose(record.Location, record.Orientation, position, rotation))
+                reason = "it has no usable position";
+            else if (IsOffSite(site, position))
+                reason = fmt::format("its place ({:.1f}, {:.1f}, {:.1f}) lies outside the store's site", position.x,
+                                     position.y, position.z);
+        }
+        const Furniture* furnitureTemplate = reason.empty() ? GetFurnitureById(record.FurnitureID) : nullptr;
+        engine::GameObject* created =
+            furnitureTemplate
+                ? engine::World::Current().Instantiate(furnitureTemplate->GetGameObject().Name(), position, rotation)
+                : nullptr;
+        if (!created) {
+            if (reason.empty())
+                reason = "its template could not be built";
+            engine::Log::Warning("Saved furniture {} is not placed and stays in the save: {}", record.FurnitureID,
+                                 reason);
+            unplacedFurnitures.emplace_back(index - 1, record);
             continue;
         }
-        engine::GameObject* created =
-            engine::World::Current().Instantiate(furnitureTemplate->GetGameObject().Name(), position, rotation);
-        if (!created)
-            continue;
         if (auto* unit = created->GetComponent<ShelvingUnit>()) {
             if (record.SavedShelves)
                 unit->RestoreProductsOnShelves(*record.SavedShelves);
@@ -181,35 +233,39 @@ void DataManager::RestoreBoxes() {
             if (!templates.emplace(name, name).second)
                 engine::Log::Warning("Boxes: template '{}' is listed twice; the first entry is used", name);
 
-    for (const BoxData& record : data.SavedBoxes) {
-        if (!templates.contains(record.Name)) {
-            engine::Log::Warning("Saved box '{}' matches no box template; skipped", record.Name);
-            continue;
-        }
+    const std::optional<engine::Bounds> site = SiteBounds();
+    for (size_t index = 0; index < data.SavedBoxes.size(); ++index) {
+        const BoxData& record = data.SavedBoxes[index];
+        std::string reason;
         engine::Vector3 position;
         engine::Quaternion rotation;
-        if (!UsablePose(record.Location, record.Orientation, position, rotation)) {
-            engine::Log::Warning("Saved box '{}' has no usable position; skipped", record.Name);
-            continue;
-        }
-        engine::GameObject* created = engine::World::Current().Instantiate(record.Name, position, rotation);
+        if (!templates.contains(record.Name))
+            reason = "no box template has that name";
+        else if (!UsablePose(record.Location, record.Orientation, position, rotation))
+            reason = "it has no usable position";
+        else if (IsOffSite(site, position))
+            reason = fmt::format("its place ({:.1f}, {:.1f}, {:.1f}) lies outside the store's site", position.x,
+                                 position.y, position.z);
+        else if (!record.IsEmpty() && record.Quantity > 0 && !GetProductById(record.ProductID))
+            reason = fmt::format("it holds product {}, which is not in the catalogue", record.ProductID);
+        engine::GameObject* created =
+            reason.empty() ? engine::World::Current().Instantiate(record.Name, position, rotation) : nullptr;
         ::Box* box = created ? created->GetComponent<::Box>() : nullptr;
         if (!box) {
-            engine::Log::Warning("Box template '{}' builds no box; skipped", record.Name);
+            if (reason.empty())
+                reason = "its template builds no box";
             if (created)
                 engine::Destroy(created);
+            engine::Log::Warning("Saved box '{}' is not placed and stays in the save: {}", record.Name, reason);
+            unplacedBoxes.emplace_back(index, record);
             continue;
         }
         created->SetName(record.Name);
         if (record.ProductID != 0 && record.Quantity != 0) {
-            auto product = GetProductById(record.ProductID);
-            if (!product)
-                engine::Log::Warning("Saved box '{}' holds product {}, which is not in the catalogue; restored empty",
-                                     record.Name, record.ProductID);
-            else if (record.Quantity < 0)
+            if (record.Quantity < 0)
                 engine::Log::Warning("Saved box '{}' holds {} items; restored empty", record.Name, record.Quantity);
             else
-                box->RestoreProducts(product, record.Quantity);
+                box->RestoreProducts(GetProductById(record.ProductID), record.Quantity);
         }
         if (record.IsOpen)
             box->SetLidsOpen();
@@ -223,9 +279,10 @@ void DataManager::SaveGameClick() {
 void DataManager::SaveGameData() {
     data.SavedFurnitures.clear();
     data.SavedBoxes.clear();
-    // The day clock writes its minutes here once it exists in the store scene; until then the loaded or
-    // new-game time is kept.
+    if (const TimeManager* clock = TimeManager::Instance())
+        data.TotalMinutes = clock->TotalMinutes();
     OnSave.Raise();
+    WriteBackUnplacedRecords();
 
     std::string error;
     if (!unreadableSavePath.empty() && !KeepUnreadableSave(error)) {
@@ -242,6 +299,17 @@ void DataManager::SaveGameData() {
         return;
     }
     ShowMessage("Game saved successfully", Message::LogType::Success);
+}
+
+void DataManager::WriteBackUnplacedRecords() {
+    // In ascending order of their old places: with nothing changed since loading, the lists come out as loaded.
+    for (const auto& [index, record] : unplacedFurnitures)
+        data.SavedFurnitures.insert(data.SavedFurnitures.begin() +
+                                        static_cast<std::ptrdiff_t>(std::min(index, data.SavedFurnitures.size())),
+                                    record);
+    for (const auto& [index, record] : unplacedBoxes)
+        data.SavedBoxes.insert(
+            data.SavedBoxes.begin() + static_cast<std::ptrdiff_t>(std::min(index, data.SavedBoxes.size())), record);
 }
 
 bool DataManager::KeepUnreadableSave(std::string& error) {

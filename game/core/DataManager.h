@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quillmarsh::Aislewise {
@@ -92,6 +93,10 @@ private:
     void RestoreSavedStore();
     void RestoreFurniture();
     void RestoreBoxes();
+    /// Why a saved piece cannot be placed in this scene; empty when it can.
+    std::string UnplaceableReason(const FurnitureData& record) const;
+    /// Saved records that could not be placed go back into the save where they stood, unchanged.
+    void WriteBackUnplacedRecords();
     void SaveGameData();
     /// Moves a save that could not be read aside before the first save replaces it; false when it cannot.
     bool KeepUnreadableSave(std::string& error);
@@ -105,8 +110,13 @@ private:
     std::string loadError;
     /// Shown at the first frame, once the heads-up display has woken and cannot wipe it.
     std::string pendingLoadMessage;
+    Message::LogType pendingLoadMessageType = Message::LogType::Error;
     /// The save file that could not be read, still in place until a save sets it aside.
     std::string unreadableSavePath;
+    /// Saved records this scene could not place (an unknown template or product, a place off the site), with
+    /// their index in the loaded list: every save writes them back as they were.
+    std::vector<std::pair<size_t, FurnitureData>> unplacedFurnitures;
+    std::vector<std::pair<size_t, BoxData>> unplacedBoxes;
     mutable engine::Ref<Message> message;
 
     static inline engine::Ref<DataManager> instance;

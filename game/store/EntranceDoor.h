@@ -35,6 +35,9 @@ protected:
     void Awake() override;
 
 private:
+    /// Turns the leaf to `angle` over half a second with its collider off; `opens` is its state once there.
+    void Swing(engine::Vector3 angle, bool opens);
+
     engine::Ref<engine::BoxCollider> boxCollider;
     bool isOpen = false;
 };

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     std::vector<std::string> customerTemplates;
     /// Every room expansion, in buying order: index i is bought when the saved expansion level exceeds i.
     std::vector<engine::Ref<Expansion>> expansions;
+    /// Everything the site holds, street and back room included: a saved piece or box outside it is not placed
+    /// but kept in the save. None: no such check (a fixture without a site).
+    std::optional<engine::Bounds> siteBounds;
 
     /// Queue slot answer of `GetQueueNumber`.
     struct QueueSlot {
@@ -142,6 +146,10 @@ private:
     void RestartDay();
     void StartSpawning();
     void RemoveCustomer(Customer& customer);
+    /// Drops the handles of customers destroyed by other means, so they no longer count.
+    void ForgetDestroyedCustomers();
+    /// The spawn point for a customer, or null (reported once) when the scene has none usable.
+    engine::Transform* SpawnPointAt(int32_t index);
 
     engine::Ref<engine::NavMeshSurface> navMeshSurface;
     std::vector<engine::Ref<ShelvingUnit>> shelvingUnits;
@@ -155,6 +163,8 @@ private:
     bool isTodayEnded = false;
     bool isShowingSummary = false;
     int32_t lastTotalDays = 0;
+    /// The scene lacks spawn points or customer templates: reported once at start, nobody is spawned.
+    bool hasSceneFault = false;
 
     static inline engine::Ref<StoreManager> instance;
 };

@@ -4,6 +4,7 @@
 #include "game/core/SummaryData.h"
 
 #include <functional>
+#include <string>
 
 namespace engine::ui {
 class Button;
@@ -27,6 +28,10 @@ public:
 
     /// Shows the finished day; Continue hands `onContinue` the skip toggle's state, then hides the panel.
     void Show(const SummaryData& data, std::function<void(bool)> onContinue);
+    bool IsShown() const;
+    /// The five figures, one per line: customers, previous balance, revenues in green with a plus, spending in
+    /// red with a minus, and the money now in white.
+    static std::string FormatValues(const SummaryData& data, engine::Decimal moneyNow);
 
 protected:
     void Awake() override;

@@ -69,7 +69,8 @@ protected:
 
 private:
     void UpdateSunRotation();
-    void RefreshTimeState();
+    /// Raises the night and minute events where they changed; the first frame sets the fog at once.
+    void RefreshTimeState(bool isFirstFrame);
 
     engine::Ref<engine::Light> sun;
     bool wasNightTime = false;

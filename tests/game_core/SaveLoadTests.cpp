@@ -136,9 +136,9 @@ TEST(SaveLoadTest, UnusableEntriesAreSkippedAndTheRestLoads) {
     FurnitureData unit;
     unit.FurnitureID = 1;
     unit.Orientation = Orientation(engine::Quaternion(0, 0, 0, 0)); // a broken rotation
-    // The small unit has three shelves: an unknown product, a sound record, a product-less one, then two
-    // records beyond its shelves.
-    unit.SavedShelves = std::vector<ShelfData>{{999999, 3}, {102, 4}, {0, 3}, {102, 2}, {102, 9}};
+    // The small unit has three shelves: an empty one, a sound record, a product-less one, then two records
+    // beyond its shelves.
+    unit.SavedShelves = std::vector<ShelfData>{{0, 0}, {102, 4}, {0, 3}, {102, 2}, {102, 9}};
     saved.SavedFurnitures = {unknown, sold, unit};
     WriteSave(saved);
 
@@ -149,14 +149,14 @@ TEST(SaveLoadTest, UnusableEntriesAreSkippedAndTheRestLoads) {
     EXPECT_EQ(units[0]->Shelves()[0]->Quantity(), 0);
     EXPECT_EQ(units[0]->Shelves()[1]->Quantity(), 4);
     EXPECT_EQ(units[0]->Shelves()[2]->Quantity(), 0);
+    // The unknown template and the unknown product are not placed (they stay in the save).
     auto loose = LooseBoxes();
-    ASSERT_EQ(loose.size(), 3u);
-    EXPECT_EQ(loose[0]->Quantity(), 0);
-    EXPECT_EQ(loose[1]->Quantity(), 4);
+    ASSERT_EQ(loose.size(), 2u);
+    EXPECT_EQ(loose[0]->Quantity(), 4);
     // More than the box holds: cut to its capacity.
-    EXPECT_EQ(loose[2]->Quantity(), loose[2]->Capacity());
+    EXPECT_EQ(loose[1]->Quantity(), loose[1]->Capacity());
     const auto& log = store.world.Log();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'NoSuchBox' matches no box template"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'NoSuchBox' is not placed"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "product 999999"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "shelf 3"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "shelf 4"));

@@ -1,0 +1,257 @@
+#include "StoreWorld.h"
+
+#include "engine/core/Random.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/serial/Resources.h"
+#include "game/core/Product.h"
+#include "game/furniture/ShelvingUnit.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace store_tests;
+using Draw = engine::RandomDraw::Kind;
+
+void PlaceUnitAt(engine::Vector3 position) {
+    engine::Instantiate("ShelvingUnit_Small", position, engine::QuaternionIdentity);
+}
+
+std::vector<Draw> DrawKinds() {
+    std::vector<Draw> kinds;
+    for (const engine::RandomDraw& draw : engine::Random::DrawLog())
+        kinds.push_back(draw.kind);
+    return kinds;
+}
+
+/// Runs one full spawn interval, drawn at its shortest (5 s), and the frame that ends it.
+void RunInterval(StoreWorld& store) {
+    store.world.RunFor(5.0f, 0.1f);
+}
+
+StoreOptions WithUnit() {
+    StoreOptions options;
+    options.scene = [] { PlaceUnitAt({0, 0, 2}); };
+    return options;
+}
+
+/// A store opened on its first frame, with a free unit and every spawn interval at its shortest.
+struct OpenStore : StoreWorld {
+    OpenStore() : StoreWorld(WithUnit()) {
+        world.ScriptRandom(std::vector<float>(64, 0.0f));
+        world.Step();
+        store->ToggleOpenState(true);
+    }
+};
+
+TEST(StoreManagerTest, OpeningHoursStartTheEndOfTheDayOutsideThem) {
+    struct Case {
+        int32_t minutes;
+        bool isEnded;
+    } cases[] = {{7 * 60 + 59, true}, {8 * 60, false}, {21 * 60 + 58, false}, {22 * 60, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        StoreOptions options;
+        options.minutes = c.minutes;
+        StoreWorld store(options);
+        store.world.RunFor(1.0f); // the music fades in after the silence it fades out of
+        EXPECT_EQ(store.store->IsTodayEnded(), c.isEnded);
+        EXPECT_EQ(store.store->IsSpawning(), !c.isEnded) << "spawning starts only within opening hours";
+        EXPECT_EQ(store.world.World().System<engine::AudioSystem>().Recording()->EventsOf(Kind::Play).empty(),
+                  c.isEnded)
+            << "nor does the music";
+    }
+}
+
+TEST(StoreManagerTest, OpeningHoursMayRunPastMidnight) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("aislewise-store-night-" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    std::ofstream(root / "GameConfig.json")
+        << R"({"openTime": {"startHour": 22, "startMinute": 0, "endHour": 2, "endMinute": 0}})";
+    engine::Resources::SetRoot(root);
+    GameConfig::Unload();
+    struct Case {
+        int32_t minutes;
+        bool isEnded;
+    } cases[] = {{21 * 60 + 59, true}, {22 * 60, false}, {60 + 59, false}, {2 * 60, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        StoreOptions options;
+        options.minutes = c.minutes;
+        StoreWorld store(options);
+        store.world.RunFrames(2);
+        EXPECT_EQ(store.store->IsTodayEnded(), c.isEnded);
+    }
+    engine::Resources::SetRoot({});
+    GameConfig::Unload();
+    fs::remove_all(root);
+}
+
+TEST(StoreManagerTest, SpawningTestsOpenCapAndFreeUnitInThatOrderBeforeDrawing) {
+    struct Case {
+        const char* name;
+        bool isOpen;
+        bool hasUnit;
+        bool spawns;
+    } cases[] = {
+        {"closed", false, true, false},
+        {"no free unit", true, false, false},
+        {"open with a free unit", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreWorld store(c.hasUnit ? WithUnit() : StoreOptions{});
+        const int32_t before = store.data->Data().CurrentSummary.TotalCustomers;
+        // The shortest first interval, the first template, the second spawn point, the longest next interval.
+        store.world.ScriptRandom({0.0f, 0.0f, 0.99f, 1.0f});
+        engine::Random::ClearDrawLog();
+        engine::Random::EnableDrawLog(true);
+        store.world.Step();
+        store.store->ToggleOpenState(c.isOpen);
+        store.world.RunFor(6.0f, 0.1f);
+        engine::Random::EnableDrawLog(false);
+        if (c.spawns) {
+            ASSERT_EQ(store.store->Customers().size(), 1u);
+            EXPECT_EQ(DrawKinds(),
+                      (std::vector<Draw>{Draw::FloatRange, Draw::IntRange, Draw::IntRange, Draw::FloatRange}));
+            EXPECT_EQ(store.data->Data().CurrentSummary.TotalCustomers, before + 1);
+            // The second draw chose the second spawn point.
+            EXPECT_NEAR(store.store->Customers()[0]->GetTransform().Position().x, 8.0f, 1e-4f);
+        } else {
+            EXPECT_TRUE(store.store->Customers().empty());
+            EXPECT_EQ(DrawKinds(), (std::vector<Draw>{Draw::FloatRange, Draw::FloatRange}))
+                << "only the intervals are drawn";
+            EXPECT_EQ(store.data->Data().CurrentSummary.TotalCustomers, before);
+        }
+    }
+}
+
+TEST(StoreManagerTest, CapStopsSpawningUntilACustomerStartsLeaving) {
+    OpenStore store;
+    store.world.RunFor(5.0f * 5, 0.1f);
+    ASSERT_EQ(store.store->Customers().size(), 5u);
+    RunInterval(store);
+    EXPECT_EQ(store.store->Customers().size(), 5u) << "the base cap of five";
+
+    // Leaving counts from its first step, while the customer still walks out.
+    engine::Ref<Customer> leaving = store.store->Customers()[0];
+    leaving->StartRoutine(store.store->CustomerLeave(leaving));
+    EXPECT_EQ(store.store->Customers().size(), 4u);
+    RunInterval(store);
+    EXPECT_EQ(store.store->Customers().size(), 5u);
+    EXPECT_FALSE(leaving) << "gone once it reached its spawn point";
+}
+
+TEST(StoreManagerTest, BoughtExpansionsRaiseTheCapAtOnce) {
+    StoreOptions options;
+    options.expansionCustomers = {2, 3, 4};
+    StoreWorld store(options);
+    store.world.Step();
+    struct Case {
+        int32_t level;
+        int32_t cap;
+    } cases[] = {{0, 5}, {1, 7}, {2, 10}, {3, 14}, {7, 14}};
+    // The cap is read from the saved level each time, so a purchase counts without a reload.
+    for (const Case& c : cases) {
+        store.data->Data().ExpansionLevel = c.level;
+        EXPECT_EQ(store.store->MaxCustomers(), c.cap) << "level " << c.level;
+    }
+}
+
+TEST(StoreManagerTest, StartUpFlipsBoughtExpansionsThenBuildsTheSurface) {
+    StoreOptions options;
+    options.expansionCustomers = {2, 3};
+    options.expansionLevel = 1;
+    StoreWorld store(options);
+    auto children = [&](size_t i) {
+        engine::Transform& t = store.store->Expansions()[i]->GetTransform();
+        return std::pair{t.GetChild(0)->GetGameObject().IsActiveSelf(), t.GetChild(1)->GetGameObject().IsActiveSelf()};
+    };
+    EXPECT_FALSE(engine::NavMesh::IsBuilt());
+    store.world.Step();
+    EXPECT_EQ(children(0), std::pair(false, true)) << "the bought one: wall gone, floor there";
+    EXPECT_EQ(children(1), std::pair(true, false)) << "as authored";
+    EXPECT_TRUE(engine::NavMesh::IsBuilt()) << "rebuilt at the end of the first frame";
+}
+
+TEST(StoreManagerTest, QueueNumbersStayAndMoveUpWhenTheHeadLeaves) {
+    OpenStore store;
+    store.world.RunFor(10.0f, 0.1f);
+    ASSERT_EQ(store.store->Customers().size(), 2u);
+    Customer& first = *store.store->Customers()[0];
+    Customer& second = *store.store->Customers()[1];
+    EXPECT_EQ(store.store->GetQueueNumber(first).QueueNumber, 0);
+    EXPECT_EQ(store.store->GetQueueNumber(second).QueueNumber, 1);
+    EXPECT_EQ(store.store->GetQueueNumber(first).QueueNumber, 0) << "asking again keeps the place";
+    EXPECT_EQ(store.store->LiningCustomers().size(), 2u);
+
+    first.StartRoutine(store.store->CustomerLeave(engine::Ref<Customer>(&first)));
+    EXPECT_EQ(store.store->LiningCustomers().size(), 1u);
+    EXPECT_EQ(store.store->GetQueueNumber(second).QueueNumber, 0);
+}
+
+TEST(StoreManagerTest, SceneWithoutSpawnPointsOrTemplatesSpawnsNobody) {
+    struct Case {
+        const char* name;
+        int spawnPoints;
+        bool withTemplate;
+    } cases[] = {{"no spawn point", 0, true}, {"no customer template", 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreOptions options;
+        options.spawnPoints = c.spawnPoints;
+        options.withTemplate = c.withTemplate;
+        options.scene = WithUnit().scene;
+        StoreWorld store(options);
+        store.world.Step();
+        store.store->ToggleOpenState(true);
+        store.world.RunFor(40.0f, 0.1f);
+        EXPECT_TRUE(store.store->Customers().empty());
+        size_t errors = 0;
+        for (const engine::LogLine& line : store.world.Log().Lines())
+            errors += line.level == engine::LogLevel::Error && line.text.find("nobody will come") != std::string::npos;
+        EXPECT_EQ(errors, 1u) << "reported once, at start";
+    }
+}
+
+TEST(StoreManagerTest, OnlyUnitsInsideTheStoreAreOffered) {
+    StoreOptions options;
+    options.scene = [] {
+        PlaceUnitAt({0, 0, 2});
+        PlaceUnitAt({0, 0, 9}); // beyond the store's bounds
+    };
+    StoreWorld store(options);
+    store.world.Step();
+    const auto units = engine::FindObjectsOfType<ShelvingUnit>();
+    ASSERT_EQ(units.size(), 2u);
+    ASSERT_EQ(store.store->ShelvingUnits().size(), 1u);
+    EXPECT_EQ(store.store->ShelvingUnits()[0].Get(), units[0]);
+    for (float u : {0.0f, 0.99f}) {
+        store.world.ScriptRandom({u});
+        EXPECT_EQ(store.store->GetShelvingUnit(), units[0]);
+    }
+    store.store->RegisterShelvingUnit(*units[0]);
+    EXPECT_EQ(store.store->ShelvingUnits().size(), 1u) << "never twice";
+    store.store->ValidateShelvingUnit(*units[1]);
+    EXPECT_EQ(store.store->ShelvingUnits().size(), 1u);
+    units[0]->GetTransform().SetPosition({20, 0, 0});
+    store.store->ValidateShelvingUnit(*units[0]);
+    EXPECT_TRUE(store.store->ShelvingUnits().empty());
+    EXPECT_EQ(store.store->GetShelvingUnit(), nullptr);
+}
+
+TEST(StoreManagerTest, SaveWritesTheValueOfGoodsInBaskets) {
+    OpenStore store;
+    store.world.RunFor(10.0f, 0.1f);
+    ASSERT_EQ(store.store->Customers().size(), 2u);
+    const auto& products = store.data->ProductDB();
+    store.data->AddCustomProductPrice({products[0]->ProductID(), 350});
+    store.store->Customers()[0]->Inventory() = {products[0], products[0]};
+    store.store->Customers()[1]->Inventory() = {products[1]};
+    store.data->SaveGameClick();
+    EXPECT_EQ(store.data->Data().UnpaidProductsValue, engine::Decimal(7) + products[1]->Price());
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#pragma once
+// The store's own headless fixture: a save folder of its own, a data manager, the day clock, the store manager
+// with a test customer template, an audio manager whose effects are clips named after their ids, and on request
+// the real heads-up display with the store's panels.
+#include "content/Content.h"
+#include "content/hud/HudBuilder.h"
+#include "content/scenes/SceneRegistry.h"
+#include "content/store/StoreSite.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSynth.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Screen.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "game/core/DataManager.h"
+#include "game/customers/Customer.h"
+#include "game/frontend/AudioManager.h"
+#include "game/player/Message.h"
+#include "game/player/UIManager.h"
+#include "game/store/Expansion.h"
+#include "game/store/StoreManager.h"
+#include "game/store/TimeManager.h"
+#include "tests/game_core/StoreFixture.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace store_tests {
+
+using namespace Quillmarsh::Aislewise;
+using Kind = engine::RecordingAudioBackend::EventKind;
+
+constexpr const char* TestCustomer = "Test Customer";
+
+/// A customer on a navigation agent: what the spawner makes of a customer template.
+inline void RegisterTestCustomer() {
+    if (!engine::World::HasTemplate(TestCustomer))
+        engine::World::RegisterTemplate(TestCustomer, [](engine::GameObject& root) {
+            root.AddComponent<engine::NavMeshAgent>()->radius = 0.3f;
+            root.AddComponent<Customer>();
+        });
+}
+
+struct StoreOptions {
+    /// The clock's time at the first frame, in minutes since midnight.
+    int32_t minutes = 8 * 60;
+    bool withClock = true;
+    bool withStore = true;
+    int spawnPoints = 2;
+    bool withTemplate = true;
+    /// One expansion per entry, with that many additional customers.
+    std::vector<int32_t> expansionCustomers;
+    int32_t expansionLevel = 0;
+    bool withHud = false;
+    /// Builds further scene objects before the store manager (furniture, boxes).
+    std::function<void()> scene;
+    /// False: the save folder the caller has set up is used, so a second world can load what a first one saved.
+    bool ownSaveFolder = true;
+};
+
+/// A store scene woken as a scene load wakes it; the options' values are in the record before the first frame.
+struct StoreWorld {
+    explicit StoreWorld(StoreOptions options = {})
+        : folder(options.ownSaveFolder ? std::make_unique<store_fixture::TempSaveFolder>() : nullptr) {
+        // Sounds, content and the player, as the game registers them before its first scene.
+        SceneRegistry::RegisterScenes();
+        RegisterTestCustomer();
+        engine::RenderSettings::Reset();
+        engine::Screen::width = 1280;
+        engine::Screen::height = 720;
+        engine::Cursor::visible = true;
+        engine::Cursor::lockState = engine::CursorLockMode::None;
+        engine::World& w = world.World();
+        w.BeginBuild();
+        message = engine::GameObject::Create("Message")->AddComponent<Message>();
+        data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+        BuildAudio();
+        engine::GameObject* floor = engine::GameObject::Create("Floor");
+        floor->GetTransform().SetPosition({0, -0.1f, 0});
+        floor->AddComponent<engine::BoxCollider>()->size = {40, 0.2f, 40};
+        if (options.withClock) {
+            clock = engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
+            clock->nightTime = {20, 0, 6, 0};
+            clock->dayFogColor = {0.7f, 0.8f, 0.9f, 1.0f};
+            clock->nightFogColor = {0.1f, 0.1f, 0.2f, 1.0f};
+            nightMaterial = std::make_shared<engine::Material>("Night Glow");
+            clock->emissiveMaterials = {nightMaterial};
+        }
+        if (options.scene)
+            options.scene();
+        if (options.withStore)
+            BuildStore(options);
+        if (options.withHud) {
+            engine::GameObject& root = HudBuilder::Build();
+            display = root.GetComponent<UIManager>();
+            StoreSite::BuildHud(HudBuilder::Panels(root), *display);
+        }
+        w.EndBuild();
+        data->Data().TotalMinutes = options.minutes;
+        data->Data().ExpansionLevel = options.expansionLevel;
+    }
+
+    void BuildAudio() {
+        auto* object = engine::GameObject::Create("Audio");
+        auto* manager = object->AddComponent<AudioManager>();
+        auto* music = engine::GameObject::Create("Music", &object->GetTransform())->AddComponent<engine::AudioSource>();
+        music->outputGroup = engine::AudioGroup::BGM;
+        auto* effects =
+            engine::GameObject::Create("Effects", &object->GetTransform())->AddComponent<engine::AudioSource>();
+        effects->outputGroup = engine::AudioGroup::SFX;
+        manager->BGMPlayer = music;
+        manager->SFXPlayer = effects;
+        for (int id = 0; id < kAudioIDCount; ++id) {
+            const auto audio = static_cast<AudioID>(id);
+            manager->SFXList.push_back(
+                {audio,
+                 engine::AudioSynth::MakeClip(std::string(AudioIDName(audio)),
+                                              engine::AudioSynth::Tone(440.0f, 0.05f, engine::Waveform::Sine, 0.2f))});
+        }
+    }
+
+    void BuildStore(const StoreOptions& options) {
+        engine::GameObject* object = engine::GameObject::Create("StoreManager");
+        object->AddComponent<engine::NavMeshSurface>()->buildOnStart = false;
+        store = object->AddComponent<StoreManager>();
+        store->storeBounds = engine::Bounds::FromMinMax({-5, -1, -5}, {5, 4, 5});
+        for (int i = 0; i < options.spawnPoints; ++i) {
+            engine::GameObject* point = engine::GameObject::Create("Spawn " + std::to_string(i));
+            point->GetTransform().SetPosition({-8.0f + 16.0f * static_cast<float>(i), 0, -8});
+            store->spawnPoints.emplace_back(&point->GetTransform());
+        }
+        if (options.withTemplate)
+            store->customerTemplates = {TestCustomer};
+        for (size_t i = 0; i < options.expansionCustomers.size(); ++i) {
+            engine::GameObject* wing = engine::GameObject::Create("Expansion " + std::to_string(i));
+            auto* expansion = wing->AddComponent<Expansion>();
+            expansion->additionalCustomers = options.expansionCustomers[i];
+            engine::GameObject::Create("Wall", &wing->GetTransform());
+            engine::GameObject::Create("Floor", &wing->GetTransform())->SetActive(false);
+            store->expansions.emplace_back(expansion);
+        }
+    }
+
+    /// The clips of the effects played so far, in order.
+    std::vector<std::string> Effects() const {
+        std::vector<std::string> names;
+        for (const auto& event :
+             engine::World::Current().System<engine::AudioSystem>().Recording()->EventsOf(Kind::OneShot))
+            names.push_back(event.clip);
+        return names;
+    }
+    size_t EffectCount(const std::string& clip) const {
+        const auto effects = Effects();
+        return static_cast<size_t>(std::count(effects.begin(), effects.end(), clip));
+    }
+
+    /// Feeds input entries (a JSON array's members) from the next frame on.
+    void ScriptInput(const std::string& entries) {
+        auto script = engine::ScriptedInputSource::Parse("[" + entries + "]");
+        ASSERT_TRUE(script.error.empty()) << script.error;
+        world.World().System<engine::InputSystem>().SetSource(std::move(script.source));
+    }
+
+    std::unique_ptr<store_fixture::TempSaveFolder> folder;
+    testing_support::TestWorld world;
+    Message* message = nullptr;
+    DataManager* data = nullptr;
+    TimeManager* clock = nullptr;
+    StoreManager* store = nullptr;
+    UIManager* display = nullptr;
+    engine::MaterialPtr nightMaterial;
+};
+
+/// The first alive object of that name, hidden ones included.
+inline engine::GameObject* FindAny(const std::string& name) {
+    for (engine::GameObject* go : engine::World::Current().Objects())
+        if (go->IsAlive() && go->Name() == name)
+            return go;
+    return nullptr;
+}
+
+} // namespace store_tests
