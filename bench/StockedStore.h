@@ -15,6 +15,7 @@
 #include "game/core/DataManager.h"
 #include "game/furniture/Furniture.h"
 #include "game/furniture/ShelvingUnit.h"
+#include "game/player/Hud.h"
 #include "game/stock/Box.h"
 #include "game/stock/Shelf.h"
 
@@ -84,7 +85,7 @@ public:
     }
 
     /// Replaces the scene's own furniture and boxes by the stocked store: 40 large shelving units in four
-    /// back-to-back rows on the sales floor, their 160 shelves holding 3,000 products, and 300 loose boxes
+    /// gondolas on the sales floor, their 160 shelves holding 3,000 products, and 300 loose boxes
     /// come to rest on top of the units.
     static StockedStoreCounts Stock(engine::World& world) {
         engine::Random::InitState(20240611u);
@@ -115,23 +116,23 @@ private:
         world.Step(kDt);
     }
 
-    /// Four gondolas of two back-to-back rows, five units to a row, between the entrance and the back wall and
-    /// clear of the checkout lane; every unit's front faces an aisle.
+    /// Four gondolas of two back-to-back rows, five units to a row, running from near the entrance to the back
+    /// wall and clear of the checkout lane, so the view from the entrance runs down the aisles; every unit's
+    /// front faces an aisle.
     static std::vector<ShelvingUnit*> PlaceUnits(engine::World& world) {
         std::vector<ShelvingUnit*> units;
-        const float firstGondolaZ = -SiteLayout::HalfDepth + 3.3f;
-        const float gondolaPitch = 2.2f;
+        const float firstGondolaX = -SiteLayout::HalfWidth + 1.2f;
+        const float gondolaPitch = 2.4f;
         const float unitPitch = 1.65f;
-        const float firstUnitX = -SiteLayout::HalfWidth + 1.0f;
+        const float firstUnitZ = -SiteLayout::HalfDepth + 3.4f;
         for (int row = 0; row < 8; ++row) {
             const int gondola = row / 2;
-            const bool facesEntrance = row % 2 == 0;
-            const float z =
-                firstGondolaZ + gondolaPitch * static_cast<float>(gondola) + (facesEntrance ? -0.25f : 0.25f);
+            const bool facesLeft = row % 2 == 0;
+            const float x = firstGondolaX + gondolaPitch * static_cast<float>(gondola) + (facesLeft ? -0.25f : 0.25f);
             for (int column = 0; column < 5; ++column) {
-                const engine::Vector3 position{firstUnitX + unitPitch * static_cast<float>(column), 0.0f, z};
+                const engine::Vector3 position{x, 0.0f, firstUnitZ + unitPitch * static_cast<float>(column)};
                 engine::GameObject* object = world.Instantiate("ShelvingUnit_Large", position,
-                                                               engine::Euler({0, facesEntrance ? 180.0f : 0.0f, 0}));
+                                                               engine::Euler({0, facesLeft ? -90.0f : 90.0f, 0}));
                 if (auto* unit = object ? object->GetComponent<ShelvingUnit>() : nullptr)
                     units.push_back(unit);
             }
@@ -192,7 +193,10 @@ private:
             if (box)
                 world.Destroy(&box->GetGameObject());
         }
-        // The models jump onto their shelves over half a second.
+        // The boxes are gone, so are the controls they offered; the models jump onto their shelves over half a
+        // second.
+        Hud::ToggleAction(ActionType::Place, false);
+        Hud::ToggleAction(ActionType::Take, false);
         for (int frame = 0; frame < 60; ++frame)
             world.Step(kDt);
         return placed;
@@ -202,14 +206,15 @@ private:
     /// unit and each turned a random way, so the aisles stay free for shoppers.
     static std::vector<engine::Ref<Box>> DropLooseBoxes(engine::World& world, const std::vector<ShelvingUnit*>& units) {
         std::vector<engine::Ref<Box>> boxes;
+        const int perUnit = 9;
         const float slot = 0.5f, layerHeight = 0.24f;
         for (int i = 0; i < kLooseBoxes && !units.empty(); ++i) {
-            const int perUnit = 9;
             ShelvingUnit* unit = units[static_cast<size_t>(i / perUnit) % units.size()];
-            const engine::Bounds top = unit->GetComponent<engine::BoxCollider>()->Bounds();
+            const auto* frame = unit->GetComponent<engine::BoxCollider>();
+            const float top = frame ? frame->center.y + frame->size.y * 0.5f : 2.0f;
             const int layer = (i % perUnit) / 3, place = i % 3;
-            const engine::Vector3 position{top.center.x + slot * static_cast<float>(place - 1),
-                                           top.Max().y + 0.02f + layerHeight * static_cast<float>(layer), top.center.z};
+            const engine::Vector3 position = unit->GetTransform().TransformPoint(
+                {slot * static_cast<float>(place - 1), top + 0.02f + layerHeight * static_cast<float>(layer), 0.0f});
             const float yaw = engine::Random::Range(0.0f, 360.0f);
             engine::GameObject* object = world.Instantiate("Box_Small", position, engine::Euler({0, yaw, 0}));
             if (Box* box = object ? object->GetComponent<Box>() : nullptr)

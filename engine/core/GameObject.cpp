@@ -82,6 +82,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
+    lacksContactHooks = 0;
     if (isPrototype)
         return;
     World& world = World::Current();

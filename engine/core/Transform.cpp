@@ -34,6 +34,7 @@ void Transform::UpdateWorld() const {
         worldRotation = localRotation;
     }
     worldPosition = Vector3(worldMatrix[3]);
+    worldVersion = nextWorldVersion++;
     worldDirty = false;
 }
 

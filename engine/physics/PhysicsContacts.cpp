@@ -115,12 +115,14 @@ void PhysicsWorld::Impl::ScanContacts(std::vector<ScannedContact>& out) {
                 return r->body ? FromBt(r->body->preStepVelocity) : Vector3(0, 0, 0);
             };
             contact.relativeVelocity = velocityOf(b) - velocityOf(a);
+            contact.sequence = static_cast<uint32_t>(out.size());
             out.push_back(contact);
         }
     }
     // The first point found for a pair speaks for it, as the manifolds list them.
-    std::stable_sort(out.begin(), out.end(),
-                     [](const ScannedContact& x, const ScannedContact& y) { return KeyLess(x.key, y.key); });
+    std::sort(out.begin(), out.end(), [](const ScannedContact& x, const ScannedContact& y) {
+        return KeyLess(x.key, y.key) || (x.key == y.key && x.sequence < y.sequence);
+    });
     out.erase(std::unique(out.begin(), out.end(),
                           [](const ScannedContact& x, const ScannedContact& y) { return x.key == y.key; }),
               out.end());
@@ -208,11 +210,22 @@ void PhysicsWorld::Notify(GameObject& go, bool trigger, int phase, Collider& oth
         {Component::CollisionEnterHook, Component::CollisionStayHook, Component::CollisionExitHook},
         {Component::TriggerEnterHook, Component::TriggerStayHook, Component::TriggerExitHook}};
     const uint8_t hook = hooks[trigger ? 1 : 0][phase];
+    if (go.lacksContactHooks & hook)
+        return;
     // Handles, since a callback may add or destroy components; only those that may listen are taken.
     std::vector<Ref<Component>> listeners;
     for (const auto& c : go.Components())
         if (c->IsAlive() && !(c->lacksContactHooks & hook))
             listeners.emplace_back(c.get());
+    if (listeners.empty()) {
+        // Every component has said it has no such hook: later contacts skip the object at once.
+        uint8_t lacking = 0xFF;
+        for (const auto& c : go.Components())
+            if (c->IsAlive())
+                lacking &= c->lacksContactHooks;
+        go.lacksContactHooks = lacking;
+        return;
+    }
     for (auto& ref : listeners) {
         Component* component = ref.Get();
         if (!component)

@@ -172,11 +172,11 @@ btTransform PhysicsWorld::Impl::WorldOf(const ColliderRecord& r) const {
         return r.body->rb->getWorldTransform() * r.body->compound->getChildTransform(r.childIndex);
     if (r.object)
         return r.object->getWorldTransform();
-    return PoseOf(r.collider->GetTransform()) * r.offset;
+    return PoseOf(*r.transform) * r.offset;
 }
 
 btTransform PhysicsWorld::Impl::ChildLocal(const BodyRecord& b, const ColliderRecord& r) const {
-    return PoseOf(b.body->GetTransform()).inverse() * PoseOf(r.collider->GetTransform()) * r.offset;
+    return PoseOf(*b.transform).inverse() * PoseOf(*r.transform) * r.offset;
 }
 
 BodyRecord* PhysicsWorld::Impl::FindBodyFor(const Collider& c) const {
@@ -200,7 +200,7 @@ void PhysicsWorld::Impl::InsertStandalone(ColliderRecord& r) {
         r.object = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *r.object;
     o.setCollisionShape(r.btShape.get());
-    o.setWorldTransform(PoseOf(r.collider->GetTransform()) * r.offset);
+    o.setWorldTransform(PoseOf(*r.transform) * r.offset);
     int flags = r.isController ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (r.trigger)
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -346,6 +346,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     ColliderRecord& r = *owned;
     r.collider = &collider;
     r.ref = Ref<Collider>(&collider);
+    r.transform = &collider.GetTransform();
+    r.gameObject = &collider.GetGameObject();
     r.order = impl->nextOrder++;
     r.shape = collider.Shape();
     const Transform& t = collider.GetTransform();
@@ -391,6 +393,8 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     BodyRecord& b = *owned;
     b.body = &body;
     b.ref = Ref<Rigidbody>(&body);
+    b.transform = &body.GetTransform();
+    b.gameObject = &body.GetGameObject();
     b.order = impl->nextOrder++;
     b.matrix = body.GetTransform().LocalToWorldMatrix();
     b.compound = std::make_unique<btCompoundShape>();
@@ -489,8 +493,8 @@ void PhysicsWorld::Impl::Sync(bool force) {
 
     for (auto& owned : bodies) {
         BodyRecord& b = *owned;
-        const Transform& t = b.body->GetTransform();
-        int layer = b.body->GetGameObject().Layer();
+        const Transform& t = *b.transform;
+        int layer = b.gameObject->Layer();
         if (layer != b.layer || (rulesChanged && b.inWorld))
             b.compoundDirty = true;
         if (b.IsDynamic() && std::max(1e-4f, b.body->mass) != b.mass)
@@ -513,7 +517,7 @@ void PhysicsWorld::Impl::Sync(bool force) {
     for (auto& owned : colliders) {
         ColliderRecord& r = *owned;
         Collider& c = *r.collider;
-        const Transform& t = c.GetTransform();
+        const Transform& t = *r.transform;
         const Matrix4& m = t.LocalToWorldMatrix();
         bool moved = m != r.matrix;
         bool rescaled = false;
@@ -527,7 +531,7 @@ void PhysicsWorld::Impl::Sync(bool force) {
         }
         ColliderShape shape = c.Shape();
         bool reshaped = rescaled || !(shape == r.shape);
-        int layer = c.GetGameObject().Layer();
+        int layer = r.gameObject->Layer();
         bool regrouped = layer != r.layer || c.IsTrigger() != r.trigger || rulesChanged;
         r.layer = layer;
         r.trigger = c.IsTrigger();
@@ -604,7 +608,7 @@ void PhysicsWorld::StepPhysics(float deltaTime) {
         BodyRecord& b = *owned;
         if (!b.inWorld || !b.IsDynamic() || !b.rb->isActive())
             continue;
-        Transform& t = b.body->GetTransform();
+        Transform& t = *b.transform;
         const btTransform& x = b.rb->getWorldTransform();
         t.SetPositionAndRotation(FromBt(x.getOrigin()), glm::normalize(FromBt(x.getRotation())));
         b.matrix = t.LocalToWorldMatrix();

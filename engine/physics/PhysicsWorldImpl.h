@@ -28,6 +28,8 @@ struct ScannedContact {
     Vector3 point{0, 0, 0};
     /// From b toward a.
     Vector3 normal{0, 1, 0};
+    /// Order in which the scan met it.
+    uint32_t sequence = 0;
 };
 
 struct PairState {

@@ -69,6 +69,7 @@ void LayoutGroup::ApplyAll() {
             continue;
         g->Apply();
         g->applied = g->Inputs();
+        RectTransform::NoteMoved();
     }
 }
 

@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Matrix.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
@@ -18,6 +20,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -39,6 +42,27 @@ void main() {
     vColor = aColor;
 }
 )";
+
+// World texts: every visible one's glyphs in one batch, already placed in world space.
+const char* worldVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uToClip;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = uToClip * vec4(aPosition, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+struct WorldVertex {
+    Vector3 position;
+    Vector2 uv;
+    Color color;
+};
 
 // Mode 1 reads the glyph atlas as a distance field: 0.5 is the outline, and the smoothing width
 // follows the screen-space rate of change, so edges stay one pixel soft at any size.
@@ -65,6 +89,8 @@ void main() {
 struct UiRenderer::Gpu {
     GLuint program = 0, vao = 0, vbo = 0;
     GLint toClip = -1, mode = -1, texture = -1;
+    GLuint worldProgram = 0, worldVao = 0, worldVbo = 0;
+    GLint worldToClip = -1, worldMode = -1, worldTexture = -1;
     GLuint white = 0, atlas = 0;
     uint64_t atlasVersion = 0;
     struct SpriteTexture {
@@ -95,6 +121,26 @@ struct UiRenderer::Gpu {
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                               reinterpret_cast<void*>(offsetof(UiVertex, color)));
+        glBindVertexArray(0);
+        worldProgram = engine::detail::BuildProgram(worldVertexSource, fragmentSource, error);
+        if (!worldProgram)
+            return false;
+        worldToClip = glGetUniformLocation(worldProgram, "uToClip");
+        worldMode = glGetUniformLocation(worldProgram, "uMode");
+        worldTexture = glGetUniformLocation(worldProgram, "uTexture");
+        glGenVertexArrays(1, &worldVao);
+        glGenBuffers(1, &worldVbo);
+        glBindVertexArray(worldVao);
+        glBindBuffer(GL_ARRAY_BUFFER, worldVbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(WorldVertex),
+                              reinterpret_cast<void*>(offsetof(WorldVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(WorldVertex),
+                              reinterpret_cast<void*>(offsetof(WorldVertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(WorldVertex),
+                              reinterpret_cast<void*>(offsetof(WorldVertex, color)));
         glBindVertexArray(0);
         const uint8_t whitePixel[4] = {255, 255, 255, 255};
         white = MakeTexture(1, 1, whitePixel, GL_RGBA, false);
@@ -164,6 +210,11 @@ struct UiRenderer::Gpu {
         glDeleteBuffers(1, &vbo);
         glDeleteVertexArrays(1, &vao);
         glDeleteProgram(program);
+        if (worldProgram) {
+            glDeleteBuffers(1, &worldVbo);
+            glDeleteVertexArrays(1, &worldVao);
+            glDeleteProgram(worldProgram);
+        }
     }
 };
 
@@ -217,13 +268,31 @@ void UiRenderer::DrawFrame(const RenderContext& context) {
     World* world = World::CurrentOrNull();
     if (!world)
         return;
-    for (WorldText* t : world->FindObjectsOfType<WorldText>()) {
-        if (!t->IsEnabled() || t->text.empty())
-            continue;
-        UiMesh mesh;
-        mesh.AddText(t->GetTextInfo(), CanvasMapping{}, 1.0f);
-        worldMeshes.emplace_back(viewProjection * t->GetTransform().LocalToWorldMatrix(), std::move(mesh));
-    }
+    // Texts the camera cannot see cost nothing; the rest share one draw.
+    const Frustum frustum = Frustum::FromViewProjection(viewProjection);
+    std::vector<WorldVertex> worldGlyphs;
+    UiMesh scratch;
+    world->ForEachObjectOfType<WorldText>([&](WorldText& t) {
+        if (!t.IsEnabled() || t.text.empty())
+            return;
+        scratch.batches.clear();
+        scratch.AddText(t.GetTextInfo(), CanvasMapping{}, 1.0f);
+        // The glyphs' own extent: a text may run past its box.
+        Vector2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (const UiBatch& batch : scratch.batches)
+            for (const UiVertex& v : batch.vertices) {
+                lo = glm::min(lo, v.position);
+                hi = glm::max(hi, v.position);
+            }
+        if (lo.x > hi.x)
+            return;
+        const Matrix4& toWorld = t.GetTransform().LocalToWorldMatrix();
+        if (!frustum.Intersects(Bounds::FromMinMax(Vector3(lo, 0.0f), Vector3(hi, 0.0f)).Transformed(toWorld)))
+            return;
+        for (const UiBatch& batch : scratch.batches)
+            for (const UiVertex& v : batch.vertices)
+                worldGlyphs.push_back({MultiplyPoint(toWorld, Vector3(v.position, 0.0f)), v.uv, v.color});
+    });
     float w = static_cast<float>(context.width > 0 ? context.width : Screen::width);
     float h = static_cast<float>(context.height > 0 ? context.height : Screen::height);
     Matrix4 ortho = glm::ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f);
@@ -250,6 +319,24 @@ void UiRenderer::DrawFrame(const RenderContext& context) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    if (!worldGlyphs.empty()) {
+        glUseProgram(gpu->worldProgram);
+        glBindVertexArray(gpu->worldVao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu->worldVbo);
+        glUniform1i(gpu->worldTexture, 0);
+        glUniform1i(gpu->worldMode, 1);
+        glUniformMatrix4fv(gpu->worldToClip, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, gpu->Atlas());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(worldGlyphs.size() * sizeof(WorldVertex)),
+                     worldGlyphs.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(worldGlyphs.size()));
+        glUseProgram(gpu->program);
+        glBindVertexArray(gpu->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
+    }
     for (auto& [toClip, mesh] : worldMeshes)
         DrawMesh(mesh, toClip, true);
     for (auto& [toClip, mesh] : screenMeshes)
