@@ -12,6 +12,7 @@
 #include "engine/render/MeshIdentity.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/PointLightPicker.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RendererFrame.h"
 #include "engine/render/RendererShaders.h"
@@ -34,41 +35,11 @@ Vector3 Rgb(Color c) {
     return {c.r, c.g, c.b};
 }
 
-/// Squared distance from a point to the nearest point of a box (0 inside).
-float DistanceSquared(const Bounds& b, Vector3 p) {
-    Vector3 outside = glm::max(glm::abs(p - b.center) - b.extents, Vector3(0.0f));
-    return glm::dot(outside, outside);
-}
-
-/// The frame's point lights that reach the box, nearest first, at most `lightsPerObject`; -1 fills the rest.
+/// The frame's point lights that reach the box, as the shader reads them: indices, -1 ending the list.
 Vector4 LightsReaching(const Frame& f, const Bounds& bounds) {
-    constexpr int most = detail::lightsPerObject;
-    float nearest[most];
-    int chosen[most];
-    int count = 0;
-    for (size_t i = 0; i < f.pointPositionRange.size(); ++i) {
-        const Vector4& light = f.pointPositionRange[i];
-        float d = DistanceSquared(bounds, Vector3(light));
-        if (d >= light.w * light.w)
-            continue;
-        // Insertion into the short sorted list; ties keep the earlier (nearer the camera) light.
-        int at = count;
-        while (at > 0 && nearest[at - 1] > d)
-            --at;
-        if (at >= most)
-            continue;
-        for (int k = std::min(count, most - 1); k > at; --k) {
-            nearest[k] = nearest[k - 1];
-            chosen[k] = chosen[k - 1];
-        }
-        nearest[at] = d;
-        chosen[at] = static_cast<int>(i);
-        count = std::min(count + 1, most);
-    }
-    Vector4 out(-1.0f);
-    for (int k = 0; k < count; ++k)
-        out[k] = static_cast<float>(chosen[k]);
-    return out;
+    std::array<int, PointLightPicker::MaxPerObject> picked = PointLightPicker::Pick(f.pointPositionRange, bounds);
+    return {static_cast<float>(picked[0]), static_cast<float>(picked[1]), static_cast<float>(picked[2]),
+            static_cast<float>(picked[3])};
 }
 } // namespace
 

@@ -2,11 +2,13 @@
 // Private to engine/render: the lit mesh shader. World positions stay in the game's convention;
 // only the view matrix mirrors Z, so lighting maths is the same as in game code.
 
+#include "engine/render/PointLightPicker.h"
+
 namespace engine::detail {
 
-/// Point lights a frame can carry; each draw evaluates at most `lightsPerObject` of them.
+/// Point lights a frame can carry; each object evaluates at most PointLightPicker::MaxPerObject of them.
 inline constexpr int maxPointLights = 16;
-inline constexpr int lightsPerObject = 4;
+static_assert(PointLightPicker::MaxPerObject == 4, "the mesh shader reads the picked lights as one ivec4");
 
 inline const char* meshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
