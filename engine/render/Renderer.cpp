@@ -37,6 +37,8 @@ Vector3 Rgb(Color c) {
 
 /// The frame's point lights that reach the box, as the shader reads them: indices, -1 ending the list.
 Vector4 LightsReaching(const Frame& f, const Bounds& bounds) {
+    if (f.pointPositionRange.empty())
+        return Vector4(-1.0f);
     std::array<int, PointLightPicker::MaxPerObject> picked = PointLightPicker::Pick(f.pointPositionRange, bounds);
     return {static_cast<float>(picked[0]), static_cast<float>(picked[1]), static_cast<float>(picked[2]),
             static_cast<float>(picked[3])};
@@ -155,6 +157,12 @@ void Renderer::Collect(Frame& f) {
     // Pixels across that one metre covers at one metre's distance: size on screen without a projection per object.
     const float pixelsPerMetre = f.viewport.w / (2.0f * std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad));
     meshIdentity->ForgetDead();
+    const Mesh* lastMesh = nullptr;
+    const std::shared_ptr<const Mesh>* lastCanonical = nullptr;
+    const std::shared_ptr<const Mesh>* lastCoarse = nullptr;
+    const Mesh* lastGroupMesh = nullptr;
+    int lastGroupPass = -1;
+    Frame::Group* lastGroup = nullptr;
     world->ForEachObjectOfType<MeshRenderer>([&](MeshRenderer& r) {
         if (!r.IsEnabled() || !r.GetMesh())
             return;
@@ -176,14 +184,28 @@ void Renderer::Collect(Frame& f) {
             item.distance = distance;
             p.translucent.push_back(std::move(item));
         } else {
-            const std::shared_ptr<const Mesh>* mesh = &meshIdentity->Canonical(r.GetMesh());
+            // Neighbours in creation order mostly share a mesh: the last answers save the lookups.
+            if (r.GetMesh().get() != lastMesh) {
+                lastMesh = r.GetMesh().get();
+                lastCanonical = &meshIdentity->Canonical(r.GetMesh());
+                lastCoarse = nullptr;
+            }
+            const std::shared_ptr<const Mesh>* mesh = lastCanonical;
             const float across = 2.0f * glm::length(bounds.extents) * pixelsPerMetre;
-            if (across < coarseMeshPixels * distance)
-                if (const auto& coarse = meshIdentity->CoarseOf(*mesh)) {
-                    mesh = &coarse;
+            if (across < coarseMeshPixels * distance) {
+                if (!lastCoarse)
+                    lastCoarse = &meshIdentity->CoarseOf(*lastCanonical);
+                if (*lastCoarse) {
+                    mesh = lastCoarse;
                     ++stats.coarse;
                 }
-            Frame::Group& group = p.groups[mesh->get()];
+            }
+            if (mesh->get() != lastGroupMesh || pass != lastGroupPass) {
+                lastGroupMesh = mesh->get();
+                lastGroupPass = pass;
+                lastGroup = &p.groups[lastGroupMesh];
+            }
+            Frame::Group& group = *lastGroup;
             if (!group.mesh)
                 group.mesh = *mesh;
             group.order.emplace_back(distance, static_cast<uint32_t>(group.instances.size()));

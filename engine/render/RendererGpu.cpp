@@ -31,34 +31,32 @@ struct MeshGpu {
 constexpr double heldDepthSlice = 0.002;
 } // namespace
 
+namespace {
+/// Uniform locations of one program, asked of the driver once each.
+struct UniformCache {
+    GLuint program = 0;
+    std::unordered_map<std::string, GLint> locations;
+
+    GLint operator()(const char* name) {
+        auto it = locations.find(name);
+        if (it != locations.end())
+            return it->second;
+        GLint location = glGetUniformLocation(program, name);
+        locations.emplace(name, location);
+        return location;
+    }
+};
+} // namespace
+
 struct Renderer::Gpu {
     GLuint program = 0;
     GLuint instanceBuffer = 0;
     GLuint shadowProgram = 0;
     GLuint shadowVao = 0, shadowQuad = 0, shadowInstances = 0;
-    std::unordered_map<std::string, GLint> shadowUniforms;
-    std::unordered_map<std::string, GLint> uniforms;
+    UniformCache uniform, shadowUniform;
     std::unordered_map<const Mesh*, MeshGpu> meshes;
     SpriteBatch sprites;
     int frameDrawCalls = 0;
-
-    GLint U(const char* name) {
-        auto it = uniforms.find(name);
-        if (it != uniforms.end())
-            return it->second;
-        GLint location = glGetUniformLocation(program, name);
-        uniforms.emplace(name, location);
-        return location;
-    }
-
-    GLint ShadowU(const char* name) {
-        auto it = shadowUniforms.find(name);
-        if (it != shadowUniforms.end())
-            return it->second;
-        GLint location = glGetUniformLocation(shadowProgram, name);
-        shadowUniforms.emplace(name, location);
-        return location;
-    }
 
     ~Gpu() {
         for (auto& [key, m] : meshes)
@@ -80,10 +78,10 @@ struct Renderer::Gpu {
     /// writing none, pulled a little toward the camera so the floor under it never shows through.
     void DrawShadows(const detail::RendererFrame& f, int fogMode) {
         glUseProgram(shadowProgram);
-        glUniformMatrix4fv(ShadowU("uViewProjection"), 1, GL_FALSE, glm::value_ptr(f.viewProjection));
-        glUniform3fv(ShadowU("uCameraPosition"), 1, glm::value_ptr(f.cameraPosition));
-        glUniform1i(ShadowU("uFogMode"), fogMode);
-        glUniform3f(ShadowU("uFogParams"), RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+        glUniformMatrix4fv(shadowUniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(f.viewProjection));
+        glUniform3fv(shadowUniform("uCameraPosition"), 1, glm::value_ptr(f.cameraPosition));
+        glUniform1i(shadowUniform("uFogMode"), fogMode);
+        glUniform3f(shadowUniform("uFogParams"), RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
                     RenderSettings::fogDensity);
         glBindBuffer(GL_ARRAY_BUFFER, shadowInstances);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(f.shadows.size() * sizeof(detail::ShadowInstance)),
@@ -219,12 +217,15 @@ void Renderer::RemoveOverlayPass(int id) {
 
 bool Renderer::InitializeGpu(std::string& error) {
     auto created = std::make_unique<Gpu>();
-    created->program = detail::BuildProgram(detail::meshVertexShader, detail::meshFragmentShader, error);
+    created->program = detail::BuildProgram(detail::meshVertexShader, detail::MeshFragmentShader().c_str(), error);
     if (!created->program)
         return false;
-    created->shadowProgram = detail::BuildProgram(detail::shadowVertexShader, detail::shadowFragmentShader, error);
+    created->shadowProgram =
+        detail::BuildProgram(detail::shadowVertexShader, detail::ShadowFragmentShader().c_str(), error);
     if (!created->shadowProgram)
         return false;
+    created->uniform.program = created->program;
+    created->shadowUniform.program = created->shadowProgram;
     glGenBuffers(1, &created->instanceBuffer);
     created->CreateShadowQuad();
     gpu = std::move(created);
@@ -282,29 +283,29 @@ void Renderer::Submit(Frame& f) {
                      f.instances.data(), GL_STREAM_DRAW);
 
         glUseProgram(g.program);
-        glUniformMatrix4fv(g.U("uViewProjection"), 1, GL_FALSE, glm::value_ptr(f.viewProjection));
-        glUniform2f(g.U("uClipOffset"), 0, 0);
-        glUniform3fv(g.U("uCameraPosition"), 1, glm::value_ptr(f.cameraPosition));
-        glUniform3fv(g.U("uAmbient"), 1, glm::value_ptr(f.ambient));
-        glUniform3fv(g.U("uAmbientGround"), 1, glm::value_ptr(f.ambientGround));
-        glUniform1i(g.U("uHemisphere"), f.hemisphere ? 1 : 0);
-        glUniform3fv(g.U("uSunDirection"), 1, glm::value_ptr(f.sunDirection));
-        glUniform3fv(g.U("uSunColor"), 1, glm::value_ptr(f.sunColor));
+        glUniformMatrix4fv(g.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(f.viewProjection));
+        glUniform2f(g.uniform("uClipOffset"), 0, 0);
+        glUniform3fv(g.uniform("uCameraPosition"), 1, glm::value_ptr(f.cameraPosition));
+        glUniform3fv(g.uniform("uAmbient"), 1, glm::value_ptr(f.ambient));
+        glUniform3fv(g.uniform("uAmbientGround"), 1, glm::value_ptr(f.ambientGround));
+        glUniform1i(g.uniform("uHemisphere"), f.hemisphere ? 1 : 0);
+        glUniform3fv(g.uniform("uSunDirection"), 1, glm::value_ptr(f.sunDirection));
+        glUniform3fv(g.uniform("uSunColor"), 1, glm::value_ptr(f.sunColor));
         auto pointCount = static_cast<GLsizei>(f.pointColor.size());
         if (pointCount) {
-            glUniform4fv(g.U("uPointPositionRange"), pointCount, glm::value_ptr(f.pointPositionRange[0]));
-            glUniform3fv(g.U("uPointColor"), pointCount, glm::value_ptr(f.pointColor[0]));
+            glUniform4fv(g.uniform("uPointPositionRange"), pointCount, glm::value_ptr(f.pointPositionRange[0]));
+            glUniform3fv(g.uniform("uPointColor"), pointCount, glm::value_ptr(f.pointColor[0]));
         }
         int fogMode = !RenderSettings::fog                              ? 0
                       : RenderSettings::fogMode == FogMode::Linear      ? 1
                       : RenderSettings::fogMode == FogMode::Exponential ? 2
                                                                         : 3;
-        glUniform1i(g.U("uFogMode"), fogMode);
+        glUniform1i(g.uniform("uFogMode"), fogMode);
         Color fc = RenderSettings::fogColor;
-        glUniform3f(g.U("uFogColor"), fc.r, fc.g, fc.b);
-        glUniform3f(g.U("uFogParams"), RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+        glUniform3f(g.uniform("uFogColor"), fc.r, fc.g, fc.b);
+        glUniform3f(g.uniform("uFogParams"), RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
                     RenderSettings::fogDensity);
-        glUniform1i(g.U("uSolid"), 0);
+        glUniform1i(g.uniform("uSolid"), 0);
 
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
@@ -369,7 +370,7 @@ void Renderer::Submit(Frame& f) {
                 // Each band pixel is drawn once, so translucent outline colours stay even.
                 glStencilFunc(GL_EQUAL, 0, 0xFF);
                 glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-                glUniform1i(g.U("uSolid"), 1);
+                glUniform1i(g.uniform("uSolid"), 1);
                 const Vector2 directions[8] = {{1, 0},
                                                {-1, 0},
                                                {0, 1},
@@ -379,16 +380,16 @@ void Renderer::Submit(Frame& f) {
                                                {0.7071f, -0.7071f},
                                                {-0.7071f, -0.7071f}};
                 for (const auto& o : p.outlines) {
-                    glUniform4f(g.U("uSolidColor"), o.outlineColor.r, o.outlineColor.g, o.outlineColor.b,
+                    glUniform4f(g.uniform("uSolidColor"), o.outlineColor.r, o.outlineColor.g, o.outlineColor.b,
                                 o.outlineColor.a);
                     for (Vector2 d : directions) {
-                        glUniform2f(g.U("uClipOffset"), d.x * o.outlineWidth * 2.0f / f.viewport.z,
+                        glUniform2f(g.uniform("uClipOffset"), d.x * o.outlineWidth * 2.0f / f.viewport.z,
                                     d.y * o.outlineWidth * 2.0f / f.viewport.w);
                         g.DrawInstances(o.mesh, o.index, 1);
                     }
                 }
-                glUniform1i(g.U("uSolid"), 0);
-                glUniform2f(g.U("uClipOffset"), 0, 0);
+                glUniform1i(g.uniform("uSolid"), 0);
+                glUniform2f(g.uniform("uClipOffset"), 0, 0);
                 glDisable(GL_STENCIL_TEST);
                 glDepthMask(GL_TRUE);
                 glDisable(GL_BLEND);

@@ -4,6 +4,8 @@
 
 #include "engine/render/PointLightPicker.h"
 
+#include <string>
+
 namespace engine::detail {
 
 /// Point lights a frame can carry; each object evaluates at most PointLightPicker::MaxPerObject of them.
@@ -39,7 +41,19 @@ void main() {
 }
 )";
 
-inline const char* meshFragmentShader = R"(#version 330 core
+// Fog as every shader that draws into the world applies it: 1 leaves the colour alone, 0 covers it.
+inline constexpr const char* fogGlsl = R"(
+uniform int uFogMode;
+uniform vec3 uFogParams;
+float FogFactor(float d) {
+    if (uFogMode == 1) return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+    if (uFogMode == 2) return exp(-uFogParams.z * d);
+    return exp(-(uFogParams.z * d) * (uFogParams.z * d));
+}
+)";
+
+inline std::string MeshFragmentShader() {
+    return std::string("#version 330 core\n") + fogGlsl + R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec4 vColor;
@@ -53,9 +67,7 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec4 uPointPositionRange[16];
 uniform vec3 uPointColor[16];
-uniform int uFogMode;
 uniform vec3 uFogColor;
-uniform vec3 uFogParams;
 uniform int uSolid;
 uniform vec4 uSolidColor;
 out vec4 fragColor;
@@ -78,17 +90,12 @@ void main() {
         light += uPointColor[i] * max(dot(n, toLight / max(dist, 1e-4)), 0.0) * fade * fade;
     }
     vec3 rgb = vColor.rgb * light + vEmission.rgb;
-    if (uFogMode != 0) {
-        float d = length(vWorldPosition - uCameraPosition);
-        float f = 1.0;
-        if (uFogMode == 1) f = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-        else if (uFogMode == 2) f = exp(-uFogParams.z * d);
-        else f = exp(-(uFogParams.z * d) * (uFogParams.z * d));
-        rgb = mix(uFogColor, rgb, f);
-    }
+    if (uFogMode != 0)
+        rgb = mix(uFogColor, rgb, FogFactor(length(vWorldPosition - uCameraPosition)));
     fragColor = vec4(rgb, vColor.a);
 }
 )";
+}
 
 // Contact shadows: one instanced quad per blob on the floor, darkest inside and fading across its edge.
 inline const char* shadowVertexShader = R"(#version 330 core
@@ -114,31 +121,25 @@ void main() {
 }
 )";
 
-inline const char* shadowFragmentShader = R"(#version 330 core
+inline std::string ShadowFragmentShader() {
+    return std::string("#version 330 core\n") + fogGlsl + R"(
 in vec2 vLocal;
 in vec2 vHalf;
 in vec3 vWorldPosition;
 flat in float vOpacity;
 flat in float vSoftness;
 uniform vec3 uCameraPosition;
-uniform int uFogMode;
-uniform vec3 uFogParams;
 out vec4 fragColor;
 void main() {
     vec2 q = abs(vLocal) - vHalf;
     float edge = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0);
     float alpha = vOpacity * (1.0 - smoothstep(-0.5 * vSoftness, 0.5 * vSoftness, edge));
-    if (uFogMode != 0) {
-        // Fog covers the blob as it covers the floor under it.
-        float d = length(vWorldPosition - uCameraPosition);
-        float f = 1.0;
-        if (uFogMode == 1) f = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-        else if (uFogMode == 2) f = exp(-uFogParams.z * d);
-        else f = exp(-(uFogParams.z * d) * (uFogParams.z * d));
-        alpha *= f;
-    }
+    // Fog covers the blob as it covers the floor under it.
+    if (uFogMode != 0)
+        alpha *= FogFactor(length(vWorldPosition - uCameraPosition));
     fragColor = vec4(0.0, 0.0, 0.0, alpha);
 }
 )";
+}
 
 } // namespace engine::detail

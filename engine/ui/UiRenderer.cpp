@@ -87,10 +87,6 @@ void main() {
 } // namespace
 
 struct UiRenderer::Gpu {
-    GLuint program = 0, vao = 0, vbo = 0;
-    GLint toClip = -1, mode = -1, texture = -1;
-    GLuint worldProgram = 0, worldVao = 0, worldVbo = 0;
-    GLint worldToClip = -1, worldMode = -1, worldTexture = -1;
     GLuint white = 0, atlas = 0;
     uint64_t atlasVersion = 0;
     struct SpriteTexture {
@@ -100,48 +96,47 @@ struct UiRenderer::Gpu {
     std::map<std::string, SpriteTexture, std::less<>> sprites;
     std::set<std::string> warnedSprites;
 
+    /// A program over one vertex layout: its uniforms and its vertex array.
+    struct Pipeline {
+        GLuint program = 0, vao = 0, vbo = 0;
+        GLint toClip = -1, mode = -1, texture = -1;
+
+        template <class Vertex> bool Create(const char* vertexShader, GLint positionSize, std::string& error) {
+            // Shares the renderer's compile-and-link plumbing; only the shaders are the UI's own.
+            program = engine::detail::BuildProgram(vertexShader, fragmentSource, error);
+            if (!program)
+                return false;
+            toClip = glGetUniformLocation(program, "uToClip");
+            mode = glGetUniformLocation(program, "uMode");
+            texture = glGetUniformLocation(program, "uTexture");
+            glGenVertexArrays(1, &vao);
+            glGenBuffers(1, &vbo);
+            glBindVertexArray(vao);
+            glBindBuffer(GL_ARRAY_BUFFER, vbo);
+            auto attribute = [](GLuint index, GLint size, size_t offset) {
+                glEnableVertexAttribArray(index);
+                glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+            };
+            attribute(0, positionSize, offsetof(Vertex, position));
+            attribute(1, 2, offsetof(Vertex, uv));
+            attribute(2, 4, offsetof(Vertex, color));
+            glBindVertexArray(0);
+            return true;
+        }
+
+        void Release() {
+            if (!program)
+                return;
+            glDeleteBuffers(1, &vbo);
+            glDeleteVertexArrays(1, &vao);
+            glDeleteProgram(program);
+        }
+    };
+
     bool Create(std::string& error) {
-        // Shares the renderer's compile-and-link plumbing; only the shaders are the UI's own.
-        program = engine::detail::BuildProgram(vertexSource, fragmentSource, error);
-        if (!program)
+        if (!canvasPipeline.Create<UiVertex>(vertexSource, 2, error) ||
+            !worldPipeline.Create<WorldVertex>(worldVertexSource, 3, error))
             return false;
-        toClip = glGetUniformLocation(program, "uToClip");
-        mode = glGetUniformLocation(program, "uMode");
-        texture = glGetUniformLocation(program, "uTexture");
-        glGenVertexArrays(1, &vao);
-        glGenBuffers(1, &vbo);
-        glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                              reinterpret_cast<void*>(offsetof(UiVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                              reinterpret_cast<void*>(offsetof(UiVertex, uv)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                              reinterpret_cast<void*>(offsetof(UiVertex, color)));
-        glBindVertexArray(0);
-        worldProgram = engine::detail::BuildProgram(worldVertexSource, fragmentSource, error);
-        if (!worldProgram)
-            return false;
-        worldToClip = glGetUniformLocation(worldProgram, "uToClip");
-        worldMode = glGetUniformLocation(worldProgram, "uMode");
-        worldTexture = glGetUniformLocation(worldProgram, "uTexture");
-        glGenVertexArrays(1, &worldVao);
-        glGenBuffers(1, &worldVbo);
-        glBindVertexArray(worldVao);
-        glBindBuffer(GL_ARRAY_BUFFER, worldVbo);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(WorldVertex),
-                              reinterpret_cast<void*>(offsetof(WorldVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(WorldVertex),
-                              reinterpret_cast<void*>(offsetof(WorldVertex, uv)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(WorldVertex),
-                              reinterpret_cast<void*>(offsetof(WorldVertex, color)));
-        glBindVertexArray(0);
         const uint8_t whitePixel[4] = {255, 255, 255, 255};
         white = MakeTexture(1, 1, whitePixel, GL_RGBA, false);
         return true;
@@ -200,22 +195,20 @@ struct UiRenderer::Gpu {
     }
 
     ~Gpu() {
-        if (!program)
+        if (!canvasPipeline.program)
             return;
         for (auto& [name, s] : sprites)
             glDeleteTextures(1, &s.texture);
         if (atlas)
             glDeleteTextures(1, &atlas);
-        glDeleteTextures(1, &white);
-        glDeleteBuffers(1, &vbo);
-        glDeleteVertexArrays(1, &vao);
-        glDeleteProgram(program);
-        if (worldProgram) {
-            glDeleteBuffers(1, &worldVbo);
-            glDeleteVertexArrays(1, &worldVao);
-            glDeleteProgram(worldProgram);
-        }
+        if (white)
+            glDeleteTextures(1, &white);
+        canvasPipeline.Release();
+        worldPipeline.Release();
     }
+
+    /// Canvas meshes in canvas units; world texts already in world space.
+    Pipeline canvasPipeline, worldPipeline;
 };
 
 UiRenderer::UiRenderer() {
@@ -233,7 +226,7 @@ void UiRenderer::DrawMesh(const UiMesh& mesh, const Matrix4& toClip, bool depthT
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    glUniformMatrix4fv(gpu->toClip, 1, GL_FALSE, glm::value_ptr(toClip));
+    glUniformMatrix4fv(gpu->canvasPipeline.toClip, 1, GL_FALSE, glm::value_ptr(toClip));
     for (const UiBatch& b : mesh.batches) {
         if (b.vertices.empty())
             continue;
@@ -242,7 +235,7 @@ void UiRenderer::DrawMesh(const UiMesh& mesh, const Matrix4& toClip, bool depthT
                                                            : gpu->white;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glUniform1i(gpu->mode, b.kind == UiTextureKind::Glyphs ? 1 : 0);
+        glUniform1i(gpu->canvasPipeline.mode, b.kind == UiTextureKind::Glyphs ? 1 : 0);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(UiVertex)), b.vertices.data(),
                      GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.vertices.size()));
@@ -310,22 +303,24 @@ void UiRenderer::DrawFrame(const RenderContext& context) {
         }
     }
 
-    glUseProgram(gpu->program);
-    glBindVertexArray(gpu->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
-    glUniform1i(gpu->texture, 0);
+    const Gpu::Pipeline& canvasDraw = gpu->canvasPipeline;
+    const Gpu::Pipeline& textDraw = gpu->worldPipeline;
+    glUseProgram(canvasDraw.program);
+    glBindVertexArray(canvasDraw.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, canvasDraw.vbo);
+    glUniform1i(canvasDraw.texture, 0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     if (!worldGlyphs.empty()) {
-        glUseProgram(gpu->worldProgram);
-        glBindVertexArray(gpu->worldVao);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu->worldVbo);
-        glUniform1i(gpu->worldTexture, 0);
-        glUniform1i(gpu->worldMode, 1);
-        glUniformMatrix4fv(gpu->worldToClip, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUseProgram(textDraw.program);
+        glBindVertexArray(textDraw.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, textDraw.vbo);
+        glUniform1i(textDraw.texture, 0);
+        glUniform1i(textDraw.mode, 1);
+        glUniformMatrix4fv(textDraw.toClip, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glActiveTexture(GL_TEXTURE0);
@@ -333,9 +328,9 @@ void UiRenderer::DrawFrame(const RenderContext& context) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(worldGlyphs.size() * sizeof(WorldVertex)),
                      worldGlyphs.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(worldGlyphs.size()));
-        glUseProgram(gpu->program);
-        glBindVertexArray(gpu->vao);
-        glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
+        glUseProgram(canvasDraw.program);
+        glBindVertexArray(canvasDraw.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, canvasDraw.vbo);
     }
     for (auto& [toClip, mesh] : worldMeshes)
         DrawMesh(mesh, toClip, true);

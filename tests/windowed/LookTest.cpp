@@ -12,13 +12,13 @@
 #include "engine/render/Meshes.h"
 #include "engine/render/RenderSettings.h"
 #include "tests/support/TestWorld.h"
+#include "tests/windowed/ScreenshotFixture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 using namespace engine;
 
@@ -37,14 +37,8 @@ struct Look {
 };
 Look look;
 
-GameObject* AddMesh(const char* name, std::shared_ptr<const Mesh> mesh, Vector3 position, Color color) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetPosition(position);
-    auto* r = go->AddComponent<MeshRenderer>();
-    r->SetMesh(std::move(mesh));
-    r->SetColor(color);
-    return go;
-}
+using screenshot_fixture::AddMesh;
+using screenshot_fixture::Picture;
 
 // No sun: only the ambient light and the point lights show.
 void BuildScene(Scene&) {
@@ -87,17 +81,6 @@ void BuildScene(Scene&) {
     }
 }
 
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgb;
-    Color At(Vector3 screen) const {
-        int x = std::clamp(static_cast<int>(screen.x), 0, w - 1);
-        int y = std::clamp(h - 1 - static_cast<int>(screen.y), 0, h - 1);
-        const uint8_t* p = &rgb[(static_cast<size_t>(y) * w + x) * 3];
-        return Color::FromBytes(p[0], p[1], p[2]);
-    }
-};
-
 Picture Render(const std::string& name, Look with) {
     look = with;
     World::RegisterScene(0, "Look", BuildScene);
@@ -109,14 +92,8 @@ Picture Render(const std::string& name, Look with) {
     options.height = height;
     options.screenshotPath = path;
     EXPECT_EQ(Application("look").Run(options), 0);
-    Picture picture;
-    int channels = 0;
-    if (unsigned char* data = stbi_load(path.c_str(), &picture.w, &picture.h, &channels, 3)) {
-        picture.rgb.assign(data, data + static_cast<size_t>(picture.w) * picture.h * 3);
-        stbi_image_free(data);
-    }
     RenderSettings::Reset();
-    return picture;
+    return screenshot_fixture::Load(path);
 }
 
 /// Where a world point lands on the screenshot, through the same camera.
