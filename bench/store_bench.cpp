@@ -140,6 +140,9 @@ void WindowedFrames(benchmark::State& state, bool isStocked) {
         state.counters["draw_calls"] = stats.drawCalls;
         state.counters["renderers"] = stats.renderers;
         state.counters["culled"] = stats.culled;
+        state.counters["occluded"] = stats.occluded;
+        state.counters["coarse"] = stats.coarse;
+        state.counters["triangles"] = static_cast<double>(stats.triangles);
         ReportStore(state, counts, world);
     }
 }

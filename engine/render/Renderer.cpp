@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshIdentity.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OcclusionBuffer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/PointLightPicker.h"
 #include "engine/render/RenderSettings.h"
@@ -163,6 +164,13 @@ void Renderer::Collect(Frame& f) {
     const Mesh* lastGroupMesh = nullptr;
     int lastGroupPass = -1;
     Frame::Group* lastGroup = nullptr;
+    // First what the camera's view holds, drawing the large opaque things into the occlusion buffer; then,
+    // of the rest, only what they do not hide.
+    std::vector<Frame::Candidate>& candidates = f.candidates;
+    candidates.clear();
+    const bool isOccluding = occlusionCulling && f.viewport.z > 0 && f.viewport.w > 0;
+    if (isOccluding)
+        occlusion->Begin(f.viewProjection, static_cast<int>(f.viewport.z), static_cast<int>(f.viewport.w));
     world->ForEachObjectOfType<MeshRenderer>([&](MeshRenderer& r) {
         if (!r.IsEnabled() || !r.GetMesh())
             return;
@@ -175,9 +183,28 @@ void Renderer::Collect(Frame& f) {
             ++stats.culled;
             return;
         }
+        const bool isTransparent = r.SharedMaterial()->IsTransparent();
+        const Vector3 size = bounds.Size();
+        const bool isOccluder = isOccluding && pass == 0 && !isTransparent &&
+                                std::max({size.x, size.y, size.z}) >= occluderSize &&
+                                r.GetMesh()->TriangleCount() <= maxOccluderTriangles;
+        if (isOccluder)
+            occlusion->AddOccluder(*r.GetMesh(), r.GetTransform().LocalToWorldMatrix());
+        candidates.push_back(
+            {&r, bounds, glm::distance(bounds.center, f.cameraPosition), pass, isTransparent, isOccluder});
+    });
+
+    for (const Frame::Candidate& c : candidates) {
+        MeshRenderer& r = *c.renderer;
+        const Bounds& bounds = c.bounds;
+        const float distance = c.distance;
+        const int pass = c.pass;
+        if (isOccluding && pass == 0 && !c.isOccluder && !occlusion->IsVisible(bounds)) {
+            ++stats.occluded;
+            continue;
+        }
         Frame::Pass& p = f.passes[static_cast<size_t>(pass)];
-        float distance = glm::distance(bounds.center, f.cameraPosition);
-        if (r.SharedMaterial()->IsTransparent()) {
+        if (c.isTransparent) {
             Frame::Single item;
             item.mesh = r.GetMesh();
             item.data = instanceOf(r, bounds);
@@ -211,7 +238,7 @@ void Renderer::Collect(Frame& f) {
             group.order.emplace_back(distance, static_cast<uint32_t>(group.instances.size()));
             group.instances.push_back(instanceOf(r, bounds));
         }
-    });
+    }
 
     world->ForEachObjectOfType<Outline>([&](Outline& outline) {
         if (!outline.IsEnabled() || outline.width <= 0)
@@ -239,7 +266,7 @@ void Renderer::Collect(Frame& f) {
         if (pass < 0)
             return;
         Bounds bounds = s.Bounds();
-        if (!frustum.Intersects(bounds))
+        if (!frustum.Intersects(bounds) || (isOccluding && pass == 0 && !occlusion->IsVisible(bounds)))
             return;
         f.passes[static_cast<size_t>(pass)].sprites.push_back({s.GetSprite(), s.GetTransform().LocalToWorldMatrix(),
                                                                s.DrawSize(), s.color,

@@ -12,6 +12,7 @@ namespace engine {
 
 class Frustum;
 class MeshIdentity;
+class OcclusionBuffer;
 class SpriteBatch;
 namespace detail {
 struct RendererFrame;
@@ -22,6 +23,8 @@ struct RenderStats {
     int renderers = 0;
     /// Renderers outside the camera's view.
     int culled = 0;
+    /// Renderers in view but hidden behind large opaque things.
+    int occluded = 0;
     /// Mesh draw calls, including instanced batches, outlines and sprites.
     int drawCalls = 0;
     /// Objects drawn through instanced batches.
@@ -62,6 +65,12 @@ public:
     /// An opaque mesh seen smaller than this many pixels across is drawn from a coarse copy of itself (see
     /// MeshSimplifier), when one saves enough triangles; 0 always draws the full mesh.
     float coarseMeshPixels = 32.0f;
+    /// Skip what the large opaque things in view hide (see OcclusionBuffer): renderers of at least
+    /// `occluderSize` metres on a side and at most `maxOccluderTriangles` triangles are drawn into a small depth
+    /// picture first. The held-object layer is never hidden.
+    bool occlusionCulling = true;
+    float occluderSize = 1.0f;
+    int maxOccluderTriangles = 4096;
 
     /// The window calls this with its GL context current; false with a reason when the driver
     /// lacks what the renderer needs.
@@ -85,6 +94,7 @@ private:
     std::unique_ptr<Gpu> gpu;
     std::unique_ptr<detail::RendererFrame> frame;
     std::unique_ptr<MeshIdentity> meshIdentity;
+    std::unique_ptr<OcclusionBuffer> occlusion;
     std::vector<std::pair<int, OverlayPass>> overlays;
     int nextOverlayId = 1;
     RenderStats stats;

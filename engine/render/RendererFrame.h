@@ -1,5 +1,6 @@
 #pragma once
 // Private to engine/render: what the renderer's collection hands to its GPU side for one frame.
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
 #include "engine/render/Mesh.h"
@@ -10,6 +11,10 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+namespace engine {
+class MeshRenderer;
+}
 
 namespace engine::detail {
 
@@ -89,6 +94,16 @@ struct RendererFrame {
             }
         }
     };
+    /// A renderer in view, before the occlusion test.
+    struct Candidate {
+        MeshRenderer* renderer;
+        Bounds bounds;
+        float distance;
+        int pass;
+        bool isTransparent;
+        bool isOccluder;
+    };
+    std::vector<Candidate> candidates;
     std::array<Pass, 2> passes;
     std::vector<InstanceData> instances;
     /// Contact shadows, drawn with the world pass only.

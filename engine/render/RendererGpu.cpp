@@ -4,6 +4,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshIdentity.h"
+#include "engine/render/OcclusionBuffer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RendererFrame.h"
 #include "engine/render/RendererShaders.h"
@@ -201,7 +202,9 @@ struct Renderer::Gpu {
     }
 };
 
-Renderer::Renderer() : frame(std::make_unique<Frame>()), meshIdentity(std::make_unique<MeshIdentity>()) {}
+Renderer::Renderer()
+    : frame(std::make_unique<Frame>()), meshIdentity(std::make_unique<MeshIdentity>()),
+      occlusion(std::make_unique<OcclusionBuffer>()) {}
 
 Renderer::~Renderer() = default;
 

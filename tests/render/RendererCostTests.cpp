@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
@@ -66,6 +67,36 @@ TEST(RendererCost, RepeatsBatchAndSmallDetailedMeshesGoCoarse) {
     v.renderer.coarseMeshPixels = 0;
     EXPECT_EQ(v.renderer.PrepareFrame().coarse, 0);
     (void)close;
+}
+
+// What a large opaque thing hides is not drawn; what peeks past it, what lies in front and the held layer are.
+TEST(RendererCost, LargeOpaqueThingsHideWhatLiesBehindThem) {
+    View v;
+    v.renderer.heldObjectLayerMask = 1u << 9;
+    Place(Meshes::Box({4, 3, 0.2f}), {0, 0, 5}); // the wall
+    auto small = Meshes::Box({0.2f, 0.2f, 0.2f});
+    for (int i = 0; i < 5; ++i)
+        Place(small, {i * 0.5f - 1.0f, 0, 7});                  // hidden behind it
+    Place(small, {3.2f, 0, 7});                                 // peeks past its edge
+    Place(small, {0, 0, 3});                                    // in front of it
+    Place(small, {0.5f, 0.5f, 7})->GetGameObject().SetLayer(9); // held: drawn over everything
+    RenderStats stats = v.renderer.PrepareFrame();
+    EXPECT_EQ(stats.occluded, 5);
+    EXPECT_EQ(stats.instanced, 4) << "the wall, the one peeking past it, the one in front and the held one";
+    v.renderer.occlusionCulling = false;
+    EXPECT_EQ(v.renderer.PrepareFrame().occluded, 0);
+}
+
+TEST(RendererCost, PlanesHideOnlyFromTheirFront) {
+    View v;
+    Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    Place(Meshes::Plane({4, 4}), {0, 0, 4}); // faces up
+    Place(Meshes::Box({0.2f, 0.2f, 0.2f}), {0, -1, 4});
+    camera->GetTransform().SetPositionAndRotation({0, 3, 0}, Euler(45, 0, 0)); // above, looking down at it
+    EXPECT_EQ(v.renderer.PrepareFrame().occluded, 1);
+    camera->GetTransform().SetPositionAndRotation({0, -3, 0}, Euler(-45, 0, 0)); // below, looking up at its back
+    EXPECT_EQ(v.renderer.PrepareFrame().occluded, 0);
 }
 
 // A renderer's world box follows its object and the object's parents.
