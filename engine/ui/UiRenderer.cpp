@@ -29,34 +29,25 @@ namespace engine::ui {
 
 namespace {
 
-const char* vertexSource = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+/// The widget vertex shader: canvases come in canvas units (x, y), world texts already placed in world space.
+std::string VertexSource(bool isWorldSpace) {
+    const char* position = isWorldSpace ? "layout(location = 0) in vec3 aPosition;\n"
+                                          "#define POSITION vec4(aPosition, 1.0)\n"
+                                        : "layout(location = 0) in vec2 aPosition;\n"
+                                          "#define POSITION vec4(aPosition, 0.0, 1.0)\n";
+    return std::string("#version 330 core\n") + position + R"(
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uToClip;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    gl_Position = uToClip * vec4(aPosition, 0.0, 1.0);
+    gl_Position = uToClip * POSITION;
     vUv = aUv;
     vColor = aColor;
 }
 )";
-
-// World texts: every visible one's glyphs in one batch, already placed in world space.
-const char* worldVertexSource = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uToClip;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    gl_Position = uToClip * vec4(aPosition, 1.0);
-    vUv = aUv;
-    vColor = aColor;
 }
-)";
 
 struct WorldVertex {
     Vector3 position;
@@ -101,9 +92,9 @@ struct UiRenderer::Gpu {
         GLuint program = 0, vao = 0, vbo = 0;
         GLint toClip = -1, mode = -1, texture = -1;
 
-        template <class Vertex> bool Create(const char* vertexShader, GLint positionSize, std::string& error) {
+        template <class Vertex> bool Create(bool isWorldSpace, GLint positionSize, std::string& error) {
             // Shares the renderer's compile-and-link plumbing; only the shaders are the UI's own.
-            program = engine::detail::BuildProgram(vertexShader, fragmentSource, error);
+            program = engine::detail::BuildProgram(VertexSource(isWorldSpace).c_str(), fragmentSource, error);
             if (!program)
                 return false;
             toClip = glGetUniformLocation(program, "uToClip");
@@ -134,8 +125,7 @@ struct UiRenderer::Gpu {
     };
 
     bool Create(std::string& error) {
-        if (!canvasPipeline.Create<UiVertex>(vertexSource, 2, error) ||
-            !worldPipeline.Create<WorldVertex>(worldVertexSource, 3, error))
+        if (!canvasPipeline.Create<UiVertex>(false, 2, error) || !worldPipeline.Create<WorldVertex>(true, 3, error))
             return false;
         const uint8_t whitePixel[4] = {255, 255, 255, 255};
         white = MakeTexture(1, 1, whitePixel, GL_RGBA, false);
