@@ -9,21 +9,29 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
+}
 
 void Component::SetEnabled(bool value) {
-    if (enabled == value) return;
+    if (enabled == value)
+        return;
     enabled = value;
-    if (!IsAlive() || !owner->isLive || owner->isPrototype) return;
+    World::NoteHierarchyChange();
+    if (!IsAlive() || !owner->isLive || owner->isPrototype)
+        return;
     if (value) {
-        if (owner->IsActiveInHierarchy()) World::Current().WakeComponent(*this);
+        if (owner->IsActiveInHierarchy())
+            World::Current().WakeComponent(*this);
     } else if (enableCalled) {
         enableCalled = false;
         OnDisable();
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return IsAlive() && enabled && owner->IsActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return IsAlive() && enabled && owner->IsActiveInHierarchy();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!IsAlive() || !owner->IsActiveInHierarchy()) {
@@ -34,11 +42,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
-    if (World* world = World::CurrentOrNull()) world->Routines().Stop(handle);
+    if (World* world = World::CurrentOrNull())
+        world->Routines().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-    if (World* world = World::CurrentOrNull()) world->Routines().StopAllOf(*this);
+    if (World* world = World::CurrentOrNull())
+        world->Routines().StopAllOf(*this);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -10,6 +11,7 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+class PhysicsWorld;
 class Routine;
 class RoutineHandle;
 
@@ -19,7 +21,8 @@ class RoutineHandle;
 /// or a scene load, after every object of that build exists), immediately followed by `OnEnable` when
 /// the component is enabled. `Start` runs once at the next frame's start phase, before the first
 /// `Update`. `OnDisable` runs when the component or its object stops being active; `OnDestroy` runs
-/// when it is destroyed, if it ever woke. Inactive objects get no hooks and no updates.
+/// when it is destroyed, if it ever woke. Inactive objects get no hooks and no updates. A class that does not
+/// override `Update` or `LateUpdate` costs nothing per frame: the world stops calling the empty one.
 class Component : public Object {
 public:
     ~Component() override;
@@ -44,14 +47,6 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
-    // Physics callbacks: delivered to every component of the object after the physics step.
-    virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
-
     /// Creation order across the world; Update runs in this order.
     uint64_t CreationSerial() const { return serial; }
     bool HasStarted() const { return started; }
@@ -62,14 +57,35 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 private:
     friend class GameObject;
     friend class World;
+    friend class PhysicsWorld;
+
+    // Private so that no override can call them: running one means the class has no such hook, and the
+    // world stops calling it.
+    virtual void Update() { lacksUpdate = true; }
+    virtual void LateUpdate() { lacksLateUpdate = true; }
+
+    // Physics callbacks, delivered to every component of the object after the physics step; override them
+    // (at any access) to hear contacts. As with Update, the empty ones tell the physics to skip them.
+    enum ContactHook : uint8_t {
+        CollisionEnterHook = 1,
+        CollisionStayHook = 2,
+        CollisionExitHook = 4,
+        TriggerEnterHook = 8,
+        TriggerStayHook = 16,
+        TriggerExitHook = 32,
+    };
+    virtual void OnCollisionEnter(const Collision&) { lacksContactHooks |= CollisionEnterHook; }
+    virtual void OnCollisionStay(const Collision&) { lacksContactHooks |= CollisionStayHook; }
+    virtual void OnCollisionExit(const Collision&) { lacksContactHooks |= CollisionExitHook; }
+    virtual void OnTriggerEnter(Collider&) { lacksContactHooks |= TriggerEnterHook; }
+    virtual void OnTriggerStay(Collider&) { lacksContactHooks |= TriggerStayHook; }
+    virtual void OnTriggerExit(Collider&) { lacksContactHooks |= TriggerExitHook; }
 
     GameObject* owner = nullptr;
     uint64_t serial = 0;
@@ -78,6 +94,9 @@ private:
     bool started = false;
     bool enableCalled = false;
     bool startQueued = false;
+    bool lacksUpdate = false;
+    bool lacksLateUpdate = false;
+    uint8_t lacksContactHooks = 0;
 };
 
 } // namespace engine

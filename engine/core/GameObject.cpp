@@ -17,8 +17,10 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     object->transform = transform.get();
     world.RegisterObject(std::move(owned));
     object->AttachComponent(std::move(transform));
-    if (parent) object->transform->SetParent(parent, false);
-    if (object->isPrototype) return object;
+    if (parent)
+        object->transform->SetParent(parent, false);
+    if (object->isPrototype)
+        return object;
     if (world.buildDepth > 0)
         world.pendingWake.push_back(object);
     else
@@ -37,21 +39,26 @@ void GameObject::SetLayer(int value) {
 bool GameObject::IsActiveInHierarchy() const {
     for (const Transform* t = transform; t; t = t->Parent()) {
         const GameObject& go = t->GetGameObject();
-        if (!go.activeSelf || !go.IsAlive()) return false;
+        if (!go.activeSelf || !go.IsAlive())
+            return false;
     }
     return true;
 }
 
 void GameObject::SetActive(bool value) {
-    if (activeSelf == value) return;
+    if (activeSelf == value)
+        return;
     bool wasActive = IsActiveInHierarchy();
     activeSelf = value;
+    World::NoteHierarchyChange();
     bool isActive = IsActiveInHierarchy();
-    if (wasActive != isActive) OnHierarchyActiveChanged(isActive);
+    if (wasActive != isActive)
+        OnHierarchyActiveChanged(isActive);
 }
 
 void GameObject::OnHierarchyActiveChanged(bool nowActive) {
-    if (isPrototype || !isLive || !IsAlive()) return;
+    if (isPrototype || !isLive || !IsAlive())
+        return;
     World& world = World::Current();
     if (nowActive)
         world.WakeHierarchy(*this);
@@ -60,11 +67,14 @@ void GameObject::OnHierarchyActiveChanged(bool nowActive) {
 }
 
 Scene* GameObject::GetScene() const {
-    if (isPrototype) return nullptr;
+    if (isPrototype)
+        return nullptr;
     return transform->Root().GetGameObject().scene;
 }
 
-void GameObject::OnParentChanging() { scene = GetScene(); }
+void GameObject::OnParentChanging() {
+    scene = GetScene();
+}
 
 void GameObject::OnParentChanged() {}
 
@@ -72,7 +82,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
-    if (isPrototype) return;
+    lacksContactHooks = 0;
+    if (isPrototype)
+        return;
     World& world = World::Current();
     world.RegisterComponent(c);
     if (!IsAlive()) {
@@ -80,7 +92,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
         world.DestroyComponent(c);
         return;
     }
-    if (!isLive) return; // woken with its object
+    if (!isLive)
+        return; // woken with its object
     if (world.buildDepth > 0)
         world.pendingWakeComponents.push_back(&c);
     else if (IsActiveInHierarchy())

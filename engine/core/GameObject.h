@@ -47,7 +47,8 @@ public:
     template <class T> T* GetComponent() const {
         for (const auto& c : components)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    return t;
         return nullptr;
     }
 
@@ -55,7 +56,8 @@ public:
         std::vector<T*> found;
         for (const auto& c : components)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    found.push_back(t);
         return found;
     }
 
@@ -72,7 +74,8 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         VisitHierarchy(includeInactive, [&](const GameObject& go) {
-            for (T* t : go.GetComponents<T>()) found.push_back(t);
+            for (T* t : go.GetComponents<T>())
+                found.push_back(t);
             return true;
         });
         return found;
@@ -82,8 +85,10 @@ public:
     template <class T> T* GetComponentInParent(bool includeInactive = false) const {
         for (const Transform* t = transform; t; t = t->Parent()) {
             const GameObject& go = t->GetGameObject();
-            if (!go.IsAlive() || (!includeInactive && !go.IsActiveInHierarchy())) continue;
-            if (T* found = go.GetComponent<T>()) return found;
+            if (!go.IsAlive() || (!includeInactive && !go.IsActiveInHierarchy()))
+                continue;
+            if (T* found = go.GetComponent<T>())
+                return found;
         }
         return nullptr;
     }
@@ -95,15 +100,19 @@ private:
     friend class World;
     friend class Transform;
     friend class Component;
+    friend class PhysicsWorld;
     GameObject(std::string name, bool isPrototype);
 
     void AttachComponent(std::unique_ptr<Component> component);
     /// Calls `visit` on self and alive descendants in pre-order; a false return stops the walk.
     template <class F> bool VisitHierarchy(bool includeInactive, F&& visit) const {
-        if (!IsAlive() || (!includeInactive && !IsActiveInHierarchy())) return true;
-        if (!visit(*this)) return false;
+        if (!IsAlive() || (!includeInactive && !IsActiveInHierarchy()))
+            return true;
+        if (!visit(*this))
+            return false;
         for (Transform* child : transform->Children())
-            if (!child->GetGameObject().VisitHierarchy(includeInactive, visit)) return false;
+            if (!child->GetGameObject().VisitHierarchy(includeInactive, visit))
+                return false;
         return true;
     }
 
@@ -115,14 +124,23 @@ private:
     int layer = 0;
     bool activeSelf = true;
     bool isPrototype = false;
+    /// IsActiveInHierarchy as of World::HierarchyVersion `activeCheckedAt`: siblings share their parent's
+    /// answer, and nothing is walked again until something is activated, moved or destroyed.
+    mutable bool activeCached = false;
+    mutable uint64_t activeCheckedAt = ~0ull;
     bool isLive = false;
     Scene* scene = nullptr;
     uint64_t serial = 0;
+    /// Contact hooks none of its components has (Component::lacksContactHooks of all of them); a new
+    /// component clears it until the physics has asked the newcomer.
+    uint8_t lacksContactHooks = 0;
     Transform* transform = nullptr;
     std::vector<std::unique_ptr<Component>> components;
 };
 
-template <class T> T* Component::GetComponent() const { return owner->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner->GetComponentInChildren<T>(includeInactive);
 }

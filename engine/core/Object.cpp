@@ -8,6 +8,9 @@ int64_t nextInstanceId = 1;
 
 Object::Object() : life(std::make_shared<LifeFlag>()), instanceId(nextInstanceId++) {}
 
-Object::~Object() { life->alive = false; }
+Object::~Object() {
+    isAlive = false;
+    life->alive = false;
+}
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 
 #include <algorithm>
@@ -13,13 +14,16 @@ namespace engine {
 void Transform::MarkDirty() {
     ++globalVersion;
     // A dirty transform always has dirty descendants, so the walk stops at the first dirty one.
-    if (worldDirty) return;
+    if (worldDirty)
+        return;
     worldDirty = true;
-    for (Transform* child : children) child->MarkDirty();
+    for (Transform* child : children)
+        child->MarkDirty();
 }
 
 void Transform::UpdateWorld() const {
-    if (!worldDirty) return;
+    if (!worldDirty)
+        return;
     Matrix4 local = glm::translate(Matrix4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
                     glm::scale(Matrix4(1.0f), localScale);
     if (parent) {
@@ -30,6 +34,7 @@ void Transform::UpdateWorld() const {
         worldRotation = localRotation;
     }
     worldPosition = Vector3(worldMatrix[3]);
+    worldVersion = nextWorldVersion++;
     worldDirty = false;
 }
 
@@ -80,28 +85,47 @@ void Transform::SetRotation(Quaternion value) {
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     if (parent)
-        SetLocalPositionAndRotation(parent->InverseTransformPoint(position), glm::inverse(parent->Rotation()) * rotation);
+        SetLocalPositionAndRotation(parent->InverseTransformPoint(position),
+                                    glm::inverse(parent->Rotation()) * rotation);
     else
         SetLocalPositionAndRotation(position, rotation);
 }
 
-Vector3 Transform::LocalEulerAngles() const { return engine::EulerAngles(localRotation); }
-Vector3 Transform::EulerAngles() const { return engine::EulerAngles(Rotation()); }
-void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(engine::Euler(degrees)); }
-void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(engine::Euler(degrees)); }
+Vector3 Transform::LocalEulerAngles() const {
+    return engine::EulerAngles(localRotation);
+}
+Vector3 Transform::EulerAngles() const {
+    return engine::EulerAngles(Rotation());
+}
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    SetLocalRotation(engine::Euler(degrees));
+}
+void Transform::SetEulerAngles(Vector3 degrees) {
+    SetRotation(engine::Euler(degrees));
+}
 
-Vector3 Transform::Forward() const { return Rotation() * Vector3(0, 0, 1); }
-Vector3 Transform::Right() const { return Rotation() * Vector3(1, 0, 0); }
-Vector3 Transform::Up() const { return Rotation() * Vector3(0, 1, 0); }
+Vector3 Transform::Forward() const {
+    return Rotation() * Vector3(0, 0, 1);
+}
+Vector3 Transform::Right() const {
+    return Rotation() * Vector3(1, 0, 0);
+}
+Vector3 Transform::Up() const {
+    return Rotation() * Vector3(0, 1, 0);
+}
 
 const Matrix4& Transform::LocalToWorldMatrix() const {
     UpdateWorld();
     return worldMatrix;
 }
 
-Matrix4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
-Vector3 Transform::TransformPoint(Vector3 p) const { return Vector3(LocalToWorldMatrix() * Vector4(p, 1.0f)); }
+Vector3 Transform::TransformPoint(Vector3 p) const {
+    return Vector3(LocalToWorldMatrix() * Vector4(p, 1.0f));
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     // Undo translation, rotation and scale step by step: cheaper and steadier than a 4x4 inverse.
@@ -111,9 +135,15 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
             scale.z != 0 ? local.z / scale.z : 0.0f};
 }
 
-Vector3 Transform::TransformDirection(Vector3 d) const { return Rotation() * d; }
-Vector3 Transform::InverseTransformDirection(Vector3 d) const { return glm::inverse(Rotation()) * d; }
-Vector3 Transform::TransformVector(Vector3 v) const { return Vector3(LocalToWorldMatrix() * Vector4(v, 0.0f)); }
+Vector3 Transform::TransformDirection(Vector3 d) const {
+    return Rotation() * d;
+}
+Vector3 Transform::InverseTransformDirection(Vector3 d) const {
+    return glm::inverse(Rotation()) * d;
+}
+Vector3 Transform::TransformVector(Vector3 v) const {
+    return Vector3(LocalToWorldMatrix() * Vector4(v, 0.0f));
+}
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
     Vector3 local = glm::inverse(Rotation()) * v;
@@ -144,31 +174,36 @@ void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
     Vector3 forward = worldTarget - Position();
-    if (glm::dot(forward, forward) < 1e-12f) return;
+    if (glm::dot(forward, forward) < 1e-12f)
+        return;
     SetRotation(LookRotation(forward, worldUp));
 }
 
 Transform& Transform::Root() {
     Transform* t = this;
-    while (t->parent) t = t->parent;
+    while (t->parent)
+        t = t->parent;
     return *t;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->parent)
-        if (t == &ancestor) return true;
+        if (t == &ancestor)
+            return true;
     return false;
 }
 
 void Transform::DetachFromParent() {
-    if (!parent) return;
+    if (!parent)
+        return;
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent = nullptr;
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
-    if (newParent == parent) return;
+    if (newParent == parent)
+        return;
     if (newParent && newParent->IsChildOf(*this)) {
         Log::Error("SetParent: '{}' cannot become a child of its own descendant '{}'", GetGameObject().Name(),
                    newParent->GetGameObject().Name());
@@ -187,6 +222,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
         newParent->children.push_back(this);
     }
     self.OnParentChanged();
+    World::NoteHierarchyChange();
     // The new parent may be dirty while this subtree is clean: force the walk.
     worldDirty = false;
     MarkDirty();
@@ -200,31 +236,37 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
     }
 
     bool isActive = self.IsActiveInHierarchy();
-    if (wasActive != isActive) self.OnHierarchyActiveChanged(isActive);
+    if (wasActive != isActive)
+        self.OnHierarchyActiveChanged(isActive);
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= ChildCount()) return nullptr;
+    if (index < 0 || index >= ChildCount())
+        return nullptr;
     return children[static_cast<size_t>(index)];
 }
 
 int Transform::SiblingIndex() const {
-    if (!parent) return 0;
+    if (!parent)
+        return 0;
     auto& siblings = parent->children;
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!parent) return;
+    if (!parent)
+        return;
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
     ++globalVersion;
+    World::NoteHierarchyChange();
 }
 
 void Transform::SetAsLastSibling() {
-    if (parent) SetSiblingIndex(static_cast<int>(parent->children.size()));
+    if (parent)
+        SetSiblingIndex(static_cast<int>(parent->children.size()));
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -239,7 +281,8 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }

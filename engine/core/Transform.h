@@ -77,6 +77,12 @@ public:
 
     /// Bumped whenever any transform anywhere changes: lets other systems skip work when nothing moved.
     static uint64_t GlobalVersion() { return globalVersion; }
+    /// Changes each time this transform's world matrix is worked out anew (after it or an ancestor moved);
+    /// never 0, and never the same for two different matrices, so it can key caches of world-space values.
+    uint64_t WorldVersion() const {
+        UpdateWorld();
+        return worldVersion;
+    }
 
 private:
     friend class GameObject;
@@ -95,8 +101,10 @@ private:
     mutable Matrix4 worldMatrix{1.0f};
     mutable Vector3 worldPosition{0, 0, 0};
     mutable Quaternion worldRotation{1, 0, 0, 0};
+    mutable uint64_t worldVersion = 0;
 
     static inline uint64_t globalVersion = 0;
+    static inline uint64_t nextWorldVersion = 1;
 };
 
 } // namespace engine

@@ -33,7 +33,8 @@ std::map<std::string, World::TemplateBuilder, std::less<>>& TemplateRegistry() {
 template <class F> void ForEachInHierarchy(GameObject& object, F&& visit) {
     visit(object);
     auto children = object.GetTransform().Children();
-    for (Transform* child : children) ForEachInHierarchy(child->GetGameObject(), visit);
+    for (Transform* child : children)
+        ForEachInHierarchy(child->GetGameObject(), visit);
 }
 } // namespace
 
@@ -41,6 +42,7 @@ World::World()
     : routines(std::make_unique<RoutineScheduler>()), tweens(std::make_unique<TweenManager>()),
       previousWorld(currentWorld) {
     currentWorld = this;
+    NoteHierarchyChange();
     Time::Reset();
     scenes.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
     persistentScene = scenes.back().get();
@@ -52,13 +54,15 @@ World::~World() {
     World* saved = currentWorld;
     currentWorld = this;
     for (auto& object : std::vector<GameObject*>(Objects()))
-        if (object->IsAlive() && !object->GetTransform().Parent()) DestroyObject(*object);
+        if (object->IsAlive() && !object->GetTransform().Parent())
+            DestroyObject(*object);
     routines->StopAll();
     tweens->KillAll();
     FreeDestroyed();
     prototypeByName.clear();
     prototypes.clear();
-    for (auto it = systemOrder.rbegin(); it != systemOrder.rend(); ++it) systems.erase(*it);
+    for (auto it = systemOrder.rbegin(); it != systemOrder.rend(); ++it)
+        systems.erase(*it);
     currentWorld = saved == this ? previousWorld : saved;
 }
 
@@ -67,7 +71,9 @@ World& World::Current() {
     return *currentWorld;
 }
 
-World* World::CurrentOrNull() { return currentWorld; }
+World* World::CurrentOrNull() {
+    return currentWorld;
+}
 
 void World::Step(float dt) {
     inFrame = true;
@@ -78,16 +84,20 @@ void World::Step(float dt) {
     Time::unscaledTime += dt;
 
     auto ordered = OrderedSystems();
-    for (WorldSystem* s : ordered) s->SampleInput();
+    for (WorldSystem* s : ordered)
+        s->SampleInput();
     RunPendingStarts();
-    for (WorldSystem* s : ordered) s->StepPhysics(Time::deltaTime);
+    for (WorldSystem* s : ordered)
+        s->StepPhysics(Time::deltaTime);
     RunUpdates(false);
     routines->ResumeFrame();
     RunDelayedDestroys();
     tweens->Advance(Time::deltaTime, Time::unscaledDeltaTime);
-    for (WorldSystem* s : OrderedSystems()) s->AdvanceSimulation(Time::deltaTime);
+    for (WorldSystem* s : OrderedSystems())
+        s->AdvanceSimulation(Time::deltaTime);
     RunUpdates(true);
-    for (WorldSystem* s : OrderedSystems()) s->Draw();
+    for (WorldSystem* s : OrderedSystems())
+        s->Draw();
     routines->ResumeEndOfFrame();
     FreeDestroyed();
     inFrame = false;
@@ -108,13 +118,15 @@ void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder
 
 bool World::HasScene(int buildIndex) {
     for (auto& e : SceneRegistry())
-        if (e.buildIndex == buildIndex) return true;
+        if (e.buildIndex == buildIndex)
+            return true;
     return false;
 }
 
 bool World::LoadScene(std::string_view name) {
     for (auto& e : SceneRegistry())
-        if (e.name == name) return LoadScene(e.buildIndex);
+        if (e.name == name)
+            return LoadScene(e.buildIndex);
     Log::Error("LoadScene: no scene named '{}'", name);
     return false;
 }
@@ -122,7 +134,8 @@ bool World::LoadScene(std::string_view name) {
 bool World::LoadScene(int buildIndex) {
     const SceneEntry* entry = nullptr;
     for (auto& e : SceneRegistry())
-        if (e.buildIndex == buildIndex) entry = &e;
+        if (e.buildIndex == buildIndex)
+            entry = &e;
     if (!entry) {
         Log::Error("LoadScene: no scene with build index {}", buildIndex);
         return false;
@@ -134,14 +147,17 @@ bool World::LoadScene(int buildIndex) {
     BeginBuild();
     builder(*activeScene);
     EndBuild();
-    for (WorldSystem* s : OrderedSystems()) s->OnSceneLoaded();
-    if (!inFrame) FreeDestroyed();
+    for (WorldSystem* s : OrderedSystems())
+        s->OnSceneLoaded();
+    if (!inFrame)
+        FreeDestroyed();
     return true;
 }
 
 void World::DestroySceneObjects(Scene& scene) {
     for (GameObject* object : Objects())
-        if (object->IsAlive() && !object->GetTransform().Parent() && object->scene == &scene) DestroyObject(*object);
+        if (object->IsAlive() && !object->GetTransform().Parent() && object->scene == &scene)
+            DestroyObject(*object);
 }
 
 void World::MoveToPersistentScene(GameObject& object) {
@@ -163,14 +179,17 @@ void World::RegisterTemplate(std::string name, TemplateBuilder builder) {
     TemplateRegistry()[std::move(name)] = std::move(builder);
 }
 
-bool World::HasTemplate(std::string_view name) { return TemplateRegistry().count(name) > 0; }
+bool World::HasTemplate(std::string_view name) {
+    return TemplateRegistry().count(name) > 0;
+}
 
 GameObject* World::BuildFromTemplate(std::string name, const TemplateBuilder& builder, Transform* parent) {
     BeginBuild();
     GameObject* root = GameObject::Create(name);
     builder(*root);
     root->SetName(std::move(name));
-    if (parent) root->GetTransform().SetParent(parent, false);
+    if (parent)
+        root->GetTransform().SetParent(parent, false);
     return root;
 }
 
@@ -179,7 +198,8 @@ namespace {
 World::TemplateBuilder FindTemplate(std::string_view name, const char* caller) {
     auto& registry = TemplateRegistry();
     auto it = registry.find(name);
-    if (it != registry.end()) return it->second;
+    if (it != registry.end())
+        return it->second;
     Log::Error("{}: no template named '{}'", caller, name);
     return {};
 }
@@ -187,7 +207,8 @@ World::TemplateBuilder FindTemplate(std::string_view name, const char* caller) {
 
 GameObject* World::Instantiate(std::string_view templateName, Transform* parent) {
     TemplateBuilder builder = FindTemplate(templateName, "Instantiate");
-    if (!builder) return nullptr;
+    if (!builder)
+        return nullptr;
     GameObject* root = BuildFromTemplate(std::string(templateName), builder, parent);
     EndBuild();
     return root;
@@ -196,7 +217,8 @@ GameObject* World::Instantiate(std::string_view templateName, Transform* parent)
 GameObject* World::Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
                                Transform* parent) {
     TemplateBuilder builder = FindTemplate(templateName, "Instantiate");
-    if (!builder) return nullptr;
+    if (!builder)
+        return nullptr;
     GameObject* root = BuildFromTemplate(std::string(templateName), builder, parent);
     root->GetTransform().SetPositionAndRotation(position, rotation);
     EndBuild();
@@ -210,9 +232,11 @@ GameObject* World::InstantiateWith(std::string name, const TemplateBuilder& buil
 }
 
 const GameObject* World::Prototype(std::string_view templateName) {
-    if (auto it = prototypeByName.find(std::string(templateName)); it != prototypeByName.end()) return it->second;
+    if (auto it = prototypeByName.find(std::string(templateName)); it != prototypeByName.end())
+        return it->second;
     TemplateBuilder builder = FindTemplate(templateName, "Prototype");
-    if (!builder) return nullptr;
+    if (!builder)
+        return nullptr;
     ++prototypeDepth;
     GameObject* root = GameObject::Create(std::string(templateName));
     builder(*root);
@@ -236,34 +260,43 @@ void World::RegisterObject(std::unique_ptr<GameObject> object) {
 
 void World::RegisterComponent(Component& component) {
     component.serial = nextSerial++;
-    components.push_back(&component);
+    index.Add(component);
+    updaters.push_back(&component);
+    lateUpdaters.push_back(&component);
+    NoteHierarchyChange();
 }
 
 void World::EndBuild() {
     assert(buildDepth > 0);
-    if (--buildDepth > 0) return;
+    if (--buildDepth > 0)
+        return;
     // Waking may open builds of its own; those handle their own lists.
     auto wakeObjects = std::move(pendingWake);
     pendingWake.clear();
     auto wakeComponents = std::move(pendingWakeComponents);
     pendingWakeComponents.clear();
     for (GameObject* object : wakeObjects)
-        if (object->IsAlive()) WakeObject(*object);
+        if (object->IsAlive())
+            WakeObject(*object);
     for (Component* component : wakeComponents)
-        if (component->IsAlive() && component->owner->IsActiveInHierarchy()) WakeComponent(*component);
+        if (component->IsAlive() && component->owner->IsActiveInHierarchy())
+            WakeComponent(*component);
 }
 
 void World::WakeObject(GameObject& object) {
     object.isLive = true;
-    if (!object.IsActiveInHierarchy()) return;
+    if (!object.IsActiveInHierarchy())
+        return;
     for (size_t i = 0; i < object.components.size(); ++i) {
-        if (!object.IsActiveInHierarchy()) return;
+        if (!object.IsActiveInHierarchy())
+            return;
         WakeComponent(*object.components[i]);
     }
 }
 
 void World::WakeComponent(Component& c) {
-    if (!c.IsAlive() || !c.owner->IsActiveInHierarchy()) return;
+    if (!c.IsAlive() || !c.owner->IsActiveInHierarchy())
+        return;
     if (!c.awoken) {
         c.awoken = true;
         c.Awake();
@@ -279,14 +312,18 @@ void World::WakeComponent(Component& c) {
 }
 
 void World::WakeHierarchy(GameObject& object) {
-    if (!object.IsAlive() || !object.activeSelf) return;
-    if (object.isLive) WakeObject(object);
+    if (!object.IsAlive() || !object.activeSelf)
+        return;
+    if (object.isLive)
+        WakeObject(object);
     auto children = object.GetTransform().Children();
-    for (Transform* child : children) WakeHierarchy(child->GetGameObject());
+    for (Transform* child : children)
+        WakeHierarchy(child->GetGameObject());
 }
 
 void World::SleepHierarchy(GameObject& object) {
-    if (!object.IsAlive()) return;
+    if (!object.IsAlive())
+        return;
     for (size_t i = 0; i < object.components.size(); ++i) {
         Component& c = *object.components[i];
         routines->StopAllOf(c);
@@ -297,7 +334,8 @@ void World::SleepHierarchy(GameObject& object) {
     }
     auto children = object.GetTransform().Children();
     for (Transform* child : children)
-        if (child->GetGameObject().activeSelf) SleepHierarchy(child->GetGameObject());
+        if (child->GetGameObject().activeSelf)
+            SleepHierarchy(child->GetGameObject());
 }
 
 void World::RunPendingStarts() {
@@ -306,10 +344,12 @@ void World::RunPendingStarts() {
         pendingStart.clear();
         for (auto& ref : batch) {
             Component* c = ref.Get();
-            if (!c) continue;
+            if (!c)
+                continue;
             c->startQueued = false;
             // A component disabled before its first frame starts when it is enabled again.
-            if (c->started || !c->enableCalled) continue;
+            if (c->started || !c->enableCalled)
+                continue;
             c->started = true;
             c->Start();
         }
@@ -317,22 +357,32 @@ void World::RunPendingStarts() {
 }
 
 void World::RunUpdates(bool late) {
+    std::vector<Component*>& list = late ? lateUpdaters : updaters;
     // Components added during the loop have not started, so they wait for the next frame.
-    const size_t count = components.size();
+    const size_t count = list.size();
+    bool hasEmpty = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (!c->started || !c->enableCalled || !c->IsAlive()) continue;
+        Component* c = list[i];
+        if (!c->started || !c->enableCalled || !c->IsAlive())
+            continue;
         if (late)
             c->LateUpdate();
         else
             c->Update();
+        if (late ? c->lacksLateUpdate : c->lacksUpdate) {
+            list[i] = nullptr;
+            hasEmpty = true;
+        }
     }
+    if (hasEmpty)
+        std::erase(list, nullptr);
 }
 
 // --- Destruction ----------------------------------------------------------------------------
 
 void World::Destroy(Object* object, float delaySeconds) {
-    if (!object || !object->IsAlive()) return;
+    if (!object || !object->IsAlive())
+        return;
     if (delaySeconds > 0.0f) {
         delayedDestroys.push_back({object->Life(), object, Time::time + delaySeconds});
         return;
@@ -351,49 +401,63 @@ void World::Destroy(Object* object, float delaySeconds) {
 }
 
 void World::DestroyObject(GameObject& object) {
-    if (!object.IsAlive()) return;
+    if (!object.IsAlive())
+        return;
     std::vector<GameObject*> subtree;
     ForEachInHierarchy(object, [&](GameObject& go) {
-        if (go.IsAlive()) subtree.push_back(&go);
+        if (go.IsAlive())
+            subtree.push_back(&go);
     });
     std::vector<Component*> doomed;
     for (GameObject* go : subtree) {
         go->MarkDead();
         for (auto& c : go->components) {
-            if (!c->IsAlive()) continue;
+            if (!c->IsAlive())
+                continue;
             c->MarkDead();
+            if (!go->isPrototype)
+                index.NoteDead(*c);
             doomed.push_back(c.get());
         }
     }
     hasDead = true;
+    NoteHierarchyChange();
     for (Component* c : doomed) {
         routines->StopAllOf(*c);
         if (c->enableCalled) {
             c->enableCalled = false;
             c->OnDisable();
         }
-        if (c->awoken) c->OnDestroy();
+        if (c->awoken)
+            c->OnDestroy();
     }
 }
 
 void World::DestroyComponent(Component& c) {
-    if (!c.IsAlive()) return;
+    if (!c.IsAlive())
+        return;
     c.MarkDead();
+    if (!c.owner->isPrototype)
+        index.NoteDead(c);
     hasDead = true;
+    NoteHierarchyChange();
     routines->StopAllOf(c);
     if (c.enableCalled) {
         c.enableCalled = false;
         c.OnDisable();
     }
-    if (c.awoken) c.OnDestroy();
+    if (c.awoken)
+        c.OnDestroy();
 }
 
 void World::RunDelayedDestroys() {
-    if (delayedDestroys.empty()) return;
+    if (delayedDestroys.empty())
+        return;
     auto due = std::move(delayedDestroys);
     delayedDestroys.clear();
     for (auto& entry : due) {
-        if (!entry.life->alive) continue;
+        if (!entry.life->alive)
+            continue;
         if (Time::time + 1e-6 >= entry.dueTime)
             Destroy(entry.object);
         else
@@ -402,10 +466,13 @@ void World::RunDelayedDestroys() {
 }
 
 void World::FreeDestroyed() {
-    if (!hasDead) return;
+    if (!hasDead)
+        return;
     hasDead = false;
-    components.erase(std::remove_if(components.begin(), components.end(), [](Component* c) { return !c->IsAlive(); }),
-                     components.end());
+    index.FreeDead();
+    auto isDead = [](Component* c) { return !c->IsAlive(); };
+    std::erase_if(updaters, isDead);
+    std::erase_if(lateUpdaters, isDead);
     for (auto& object : objects) {
         if (object->IsAlive()) {
             auto& list = object->components;
@@ -415,27 +482,29 @@ void World::FreeDestroyed() {
             object->transform->children.clear();
         }
     }
-    objects.erase(std::remove_if(objects.begin(), objects.end(), [](auto& o) { return !o->IsAlive(); }),
-                  objects.end());
+    objects.erase(std::remove_if(objects.begin(), objects.end(), [](auto& o) { return !o->IsAlive(); }), objects.end());
 }
 
 std::vector<GameObject*> World::Objects() const {
     std::vector<GameObject*> list;
     list.reserve(objects.size());
-    for (auto& object : objects) list.push_back(object.get());
+    for (auto& object : objects)
+        list.push_back(object.get());
     return list;
 }
 
 GameObject* World::Find(std::string_view name) const {
     for (auto& object : objects)
-        if (object->IsAlive() && object->Name() == name && object->IsActiveInHierarchy()) return object.get();
+        if (object->IsAlive() && object->Name() == name && object->IsActiveInHierarchy())
+            return object.get();
     return nullptr;
 }
 
 // --- Systems --------------------------------------------------------------------------------
 
 void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
-    if (systems.find(type) == systems.end()) systemOrder.push_back(type);
+    if (systems.find(type) == systems.end())
+        systemOrder.push_back(type);
     systems[type] = std::move(system);
 }
 
@@ -443,8 +512,10 @@ std::vector<WorldSystem*> World::OrderedSystems() const {
     std::vector<WorldSystem*> ordered;
     ordered.reserve(systemOrder.size());
     for (auto& type : systemOrder)
-        if (auto it = systems.find(type); it != systems.end()) ordered.push_back(it->second.get());
-    std::stable_sort(ordered.begin(), ordered.end(), [](WorldSystem* a, WorldSystem* b) { return a->Order() < b->Order(); });
+        if (auto it = systems.find(type); it != systems.end())
+            ordered.push_back(it->second.get());
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](WorldSystem* a, WorldSystem* b) { return a->Order() < b->Order(); });
     return ordered;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/WorldSystem.h"
@@ -73,19 +74,32 @@ public:
     // Lookups: alive objects only.
     /// First alive, active object with that name, in creation order.
     GameObject* Find(std::string_view name) const;
+    /// Alive components of T (subclasses and interfaces included) on active objects, or on any object with
+    /// `includeInactive`, in creation order. Costs what the world holds of T, not what it holds.
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (Component* c : components)
-            if (c->IsAlive() && (includeInactive || c->GetGameObject().IsActiveInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        ForEachObjectOfType<T>([&](T& t) { found.push_back(&t); }, includeInactive);
         return found;
     }
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components)
-            if (c->IsAlive() && (includeInactive || c->GetGameObject().IsActiveInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+        for (const ComponentIndex::Member& m : index.MembersOf<T>())
+            if (IsListed(*m.component, includeInactive))
+                return static_cast<T*>(m.as);
         return nullptr;
     }
+    /// FindObjectsOfType without the list: `visit(T&)` for each, in the same order. Components added while it
+    /// runs are not visited.
+    template <class T, class F> void ForEachObjectOfType(F&& visit, bool includeInactive = false) const {
+        const auto& members = index.MembersOf<T>();
+        const size_t count = members.size();
+        for (size_t i = 0; i < count; ++i)
+            if (IsListed(*members[i].component, includeInactive))
+                visit(*static_cast<T*>(members[i].as));
+    }
+    /// Bumped whenever an object or component is created, destroyed, activated, deactivated, enabled,
+    /// disabled or re-parented, in any world: caches of "what is active" stay valid while it holds.
+    static uint64_t HierarchyVersion() { return hierarchyVersion; }
+    static void NoteHierarchyChange() { ++hierarchyVersion; }
     /// Every object in creation order, destroyed ones included until the frame ends.
     std::vector<GameObject*> Objects() const;
     size_t ObjectCount() const { return objects.size(); }
@@ -102,7 +116,8 @@ public:
     /// The world's system of that type, created on first use.
     template <class T> T& System() {
         auto it = systems.find(std::type_index(typeid(T)));
-        if (it != systems.end()) return static_cast<T&>(*it->second);
+        if (it != systems.end())
+            return static_cast<T&>(*it->second);
         auto created = std::make_unique<T>();
         T& ref = *created;
         AddSystem(std::type_index(typeid(T)), std::move(created));
@@ -133,9 +148,16 @@ private:
     void DestroySceneObjects(Scene& scene);
     GameObject* BuildFromTemplate(std::string name, const TemplateBuilder& builder, Transform* parent);
     std::vector<WorldSystem*> OrderedSystems() const;
+    static bool IsListed(const Component& component, bool includeInactive) {
+        return component.IsAlive() && (includeInactive || component.GetGameObject().IsActiveInHierarchy());
+    }
 
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<Component*> components;
+    mutable ComponentIndex index;
+    /// Components whose Update (LateUpdate) may do something, in creation order; a component leaves when
+    /// its class turns out to have none.
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
     std::vector<std::unique_ptr<GameObject>> prototypes;
     std::unordered_map<std::string, GameObject*> prototypeByName;
     std::vector<std::unique_ptr<Scene>> scenes;
@@ -164,6 +186,7 @@ private:
     std::vector<std::type_index> systemOrder;
 
     World* previousWorld = nullptr;
+    static inline uint64_t hierarchyVersion = 0;
 };
 
 // Shorthands on the current world, as game code uses them.
@@ -174,8 +197,12 @@ inline GameObject* Instantiate(std::string_view templateName, Vector3 position, 
                                Transform* parent = nullptr) {
     return World::Current().Instantiate(templateName, position, rotation, parent);
 }
-inline void Destroy(Object* object, float delaySeconds = 0.0f) { World::Current().Destroy(object, delaySeconds); }
-inline void DontDestroyOnLoad(GameObject& object) { World::Current().MoveToPersistentScene(object); }
+inline void Destroy(Object* object, float delaySeconds = 0.0f) {
+    World::Current().Destroy(object, delaySeconds);
+}
+inline void DontDestroyOnLoad(GameObject& object) {
+    World::Current().MoveToPersistentScene(object);
+}
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return World::Current().FindObjectsOfType<T>(includeInactive);
 }

@@ -4,21 +4,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
+#include <algorithm>
+
 namespace engine {
 
-namespace {
-
-template <class F> void ForEachComponentOf(GameObject& go, F&& visit) {
-    std::vector<Ref<Component>> snapshot;
-    for (const auto& c : go.Components())
-        if (c->IsAlive())
-            snapshot.emplace_back(c.get());
-    for (auto& ref : snapshot)
-        if (Component* c = ref.Get())
-            visit(*c);
-}
-
-} // namespace
+namespace {} // namespace
 
 bool InfoOf(const btCollisionObject* o, ObjectInfo& info) {
     if (!o || !o->getUserPointer())
@@ -52,6 +42,27 @@ ObjectInfo InfoOfCollider(const ColliderRecord& r) {
     return {r.layer, r.body != nullptr || r.isController, r.body && r.body->IsDynamic(), r.trigger};
 }
 
+namespace {
+
+bool KeyLess(const PairKey& a, const PairKey& b) {
+    return a < b;
+}
+
+template <class Pairs> auto FindPair(Pairs& pairs, const PairKey& key) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                               [](const auto& entry, const PairKey& k) { return entry.first < k; });
+    return it != pairs.end() && it->first == key ? it : pairs.end();
+}
+
+} // namespace
+
+Rigidbody* PhysicsWorld::BodyOf(const Collider& c) {
+    // The body its record joined is the nearest enabled one, found without walking the hierarchy.
+    if (const ColliderRecord* r = c.record; r && r->body)
+        return r->body->body;
+    return c.AttachedRigidbody();
+}
+
 void PhysicsWorld::Impl::SubStep(float step) {
     if (Physics::gravity != appliedGravity) {
         appliedGravity = Physics::gravity;
@@ -62,14 +73,19 @@ void PhysicsWorld::Impl::SubStep(float step) {
     world->stepSimulation(step, 0, step);
     ++steps;
 
-    lastScan.clear();
     ScanContacts(lastScan);
-    for (auto& [key, state] : lastScan)
-        if (!pairs.count(key) && !firstSeen.count(key))
-            firstSeen[key] = state.relativeVelocity;
+    // Both lists are sorted: one walk finds the pairs that are new since the last delivery.
+    auto known = pairs.begin();
+    for (const ScannedContact& c : lastScan) {
+        while (known != pairs.end() && known->first < c.key)
+            ++known;
+        if ((known == pairs.end() || !(known->first == c.key)) && !firstSeen.count(c.key))
+            firstSeen[c.key] = c.relativeVelocity;
+    }
 }
 
-void PhysicsWorld::Impl::ScanContacts(std::map<PairKey, PairState>& out) {
+void PhysicsWorld::Impl::ScanContacts(std::vector<ScannedContact>& out) {
+    out.clear();
     int manifolds = dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -87,44 +103,60 @@ void PhysicsWorld::Impl::ScanContacts(std::map<PairKey, PairState>& out) {
             bool swapped = c1->order < c0->order;
             ColliderRecord* a = swapped ? c1 : c0;
             ColliderRecord* b = swapped ? c0 : c1;
-            PairKey key{a->order, b->order, a->trigger || b->trigger};
-            if (out.count(key))
-                continue;
+            ScannedContact contact;
+            contact.key = PairKey{a->order, b->order, a->trigger || b->trigger};
+            contact.a = a;
+            contact.b = b;
             // The manifold's normal points from body1 toward body0.
             Vector3 normal = FromBt(pt.m_normalWorldOnB);
-            PairState state;
-            state.trigger = key.trigger;
-            state.a = a->ref;
-            state.b = b->ref;
-            state.point = FromBt(pt.getPositionWorldOnB());
-            state.normal = swapped ? -normal : normal;
+            contact.point = FromBt(pt.getPositionWorldOnB());
+            contact.normal = swapped ? -normal : normal;
             auto velocityOf = [](const ColliderRecord* r) {
                 return r->body ? FromBt(r->body->preStepVelocity) : Vector3(0, 0, 0);
             };
-            state.relativeVelocity = velocityOf(b) - velocityOf(a);
-            out.emplace(key, state);
+            contact.relativeVelocity = velocityOf(b) - velocityOf(a);
+            contact.sequence = static_cast<uint32_t>(out.size());
+            out.push_back(contact);
         }
     }
+    // The first point found for a pair speaks for it, as the manifolds list them.
+    std::sort(out.begin(), out.end(), [](const ScannedContact& x, const ScannedContact& y) {
+        return KeyLess(x.key, y.key) || (x.key == y.key && x.sequence < y.sequence);
+    });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const ScannedContact& x, const ScannedContact& y) { return x.key == y.key; }),
+              out.end());
 }
 
 void PhysicsWorld::Impl::Deliver() {
-    std::map<PairKey, PairState> current = std::move(lastScan);
-    lastScan.clear();
-    // A collider removed since the last step took its pairs with it (and heard their exits then).
-    for (auto it = current.begin(); it != current.end();)
-        it = it->second.a && it->second.b ? std::next(it) : current.erase(it);
+    std::vector<std::pair<PairKey, PairState>> current;
+    current.reserve(lastScan.size());
     std::vector<PairState> exits;
-    for (auto& [key, state] : pairs)
-        if (!current.count(key) && state.entered)
-            exits.push_back(state);
-    for (auto& [key, state] : current) {
-        if (auto old = pairs.find(key); old != pairs.end()) {
-            state.relativeVelocity = old->second.relativeVelocity;
-            state.entered = old->second.entered;
-        } else if (auto first = firstSeen.find(key); first != firstSeen.end()) {
-            state.relativeVelocity = first->second;
+    // Merge the sorted old pairs with the sorted scan: a pair that goes on keeps its state (and its handles).
+    auto old = pairs.begin();
+    for (const ScannedContact& c : lastScan) {
+        for (; old != pairs.end() && old->first < c.key; ++old)
+            if (old->second.entered)
+                exits.push_back(std::move(old->second));
+        PairState state;
+        if (old != pairs.end() && old->first == c.key) {
+            state = std::move(old->second);
+            ++old;
+        } else {
+            state.a = c.a->ref;
+            state.b = c.b->ref;
+            state.trigger = c.key.trigger;
+            auto first = firstSeen.find(c.key);
+            state.relativeVelocity = first != firstSeen.end() ? first->second : c.relativeVelocity;
         }
+        state.point = c.point;
+        state.normal = c.normal;
+        current.emplace_back(c.key, std::move(state));
     }
+    for (; old != pairs.end(); ++old)
+        if (old->second.entered)
+            exits.push_back(std::move(old->second));
+    lastScan.clear();
     // Pairs that began and ended within this frame's steps are not reported.
     firstSeen.clear();
     pairs = std::move(current);
@@ -141,7 +173,7 @@ void PhysicsWorld::Impl::Deliver() {
         keys.push_back(key);
     // Callbacks may destroy or disable colliders, which ends their pairs: look each one up again.
     for (const PairKey& key : keys) {
-        auto it = pairs.find(key);
+        auto it = FindPair(pairs, key);
         if (it == pairs.end())
             continue;
         Collider* a = it->second.a.Get();
@@ -157,15 +189,13 @@ void PhysicsWorld::Impl::Deliver() {
 
 void PhysicsWorld::Impl::EndPairsOf(const Collider& c) {
     std::vector<PairState> ended;
-    for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->second.a.Raw() == &c || it->second.b.Raw() == &c) {
-            if (it->second.entered)
-                ended.push_back(it->second);
-            it = pairs.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(pairs, [&](auto& entry) {
+        if (entry.second.a.Raw() != &c && entry.second.b.Raw() != &c)
+            return false;
+        if (entry.second.entered)
+            ended.push_back(entry.second);
+        return true;
+    });
     // Raw pointers on purpose: the collider being removed may already be destroyed, yet its memory
     // lives to the end of the frame, and the other side must still hear that it left.
     for (const PairState& e : ended) {
@@ -175,41 +205,66 @@ void PhysicsWorld::Impl::EndPairsOf(const Collider& c) {
     }
 }
 
+void PhysicsWorld::Notify(GameObject& go, bool trigger, int phase, Collider& other, const Collision& collision) {
+    static constexpr uint8_t hooks[2][3] = {
+        {Component::CollisionEnterHook, Component::CollisionStayHook, Component::CollisionExitHook},
+        {Component::TriggerEnterHook, Component::TriggerStayHook, Component::TriggerExitHook}};
+    const uint8_t hook = hooks[trigger ? 1 : 0][phase];
+    if (go.lacksContactHooks & hook)
+        return;
+    // Handles, since a callback may add or destroy components; only those that may listen are taken.
+    std::vector<Ref<Component>> listeners;
+    for (const auto& c : go.Components())
+        if (c->IsAlive() && !(c->lacksContactHooks & hook))
+            listeners.emplace_back(c.get());
+    if (listeners.empty()) {
+        // Every component has said it has no such hook: later contacts skip the object at once.
+        uint8_t lacking = 0xFF;
+        for (const auto& c : go.Components())
+            if (c->IsAlive())
+                lacking &= c->lacksContactHooks;
+        go.lacksContactHooks = lacking;
+        return;
+    }
+    for (auto& ref : listeners) {
+        Component* component = ref.Get();
+        if (!component)
+            continue;
+        if (trigger) {
+            if (phase == 0)
+                component->OnTriggerEnter(other);
+            else if (phase == 1)
+                component->OnTriggerStay(other);
+            else
+                component->OnTriggerExit(other);
+        } else {
+            if (phase == 0)
+                component->OnCollisionEnter(collision);
+            else if (phase == 1)
+                component->OnCollisionStay(collision);
+            else
+                component->OnCollisionExit(collision);
+        }
+    }
+}
+
 void PhysicsWorld::Impl::Send(Collider& a, Collider& b, const PairState& state, bool trigger, int phase) {
     auto deliverTo = [&](Collider& self, Collider& other, bool flip) {
-        std::vector<GameObject*> receivers{&self.GetGameObject()};
-        if (Rigidbody* body = self.AttachedRigidbody(); body && &body->GetGameObject() != &self.GetGameObject())
-            receivers.push_back(&body->GetGameObject());
+        GameObject* receivers[2] = {&self.GetGameObject(), nullptr};
+        if (Rigidbody* body = PhysicsWorld::BodyOf(self); body && &body->GetGameObject() != receivers[0])
+            receivers[1] = &body->GetGameObject();
         Collision collision;
         if (!trigger) {
             collision.collider = &other;
             collision.gameObject = &other.GetGameObject();
-            collision.rigidbody = other.AttachedRigidbody();
+            collision.rigidbody = PhysicsWorld::BodyOf(other);
             collision.relativeVelocity = flip ? -state.relativeVelocity : state.relativeVelocity;
             collision.point = state.point;
             collision.normal = flip ? -state.normal : state.normal;
         }
-        for (GameObject* go : receivers) {
-            if (!go->IsAlive())
-                continue;
-            ForEachComponentOf(*go, [&](Component& component) {
-                if (trigger) {
-                    if (phase == 0)
-                        component.OnTriggerEnter(other);
-                    else if (phase == 1)
-                        component.OnTriggerStay(other);
-                    else
-                        component.OnTriggerExit(other);
-                } else {
-                    if (phase == 0)
-                        component.OnCollisionEnter(collision);
-                    else if (phase == 1)
-                        component.OnCollisionStay(collision);
-                    else
-                        component.OnCollisionExit(collision);
-                }
-            });
-        }
+        for (GameObject* go : receivers)
+            if (go && go->IsAlive())
+                PhysicsWorld::Notify(*go, trigger, phase, other, collision);
     };
     deliverTo(a, b, false);
     deliverTo(b, a, true);

@@ -30,6 +30,15 @@ float MaxAbs(Vector3 v) {
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
 }
 
+/// A scale read back from a turned object's matrix drifts in its last bits from frame to frame; only a
+/// change beyond that is a new shape.
+bool SameScale(Vector3 a, Vector3 b) {
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(a[i] - b[i]) > 1e-5f * std::max({1.0f, std::fabs(a[i]), std::fabs(b[i])}))
+            return false;
+    return true;
+}
+
 bool NearlyEqual(const btTransform& a, const btTransform& b) {
     return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
            std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.0f) < 1e-7f;
@@ -64,6 +73,8 @@ PhysicsWorld::Impl::Impl()
       filter(std::make_unique<PairFilter>()),
       world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get())) {
     world->getPairCache()->setOverlapFilterCallback(filter.get());
+    // Only what moves needs its box refreshed each step; the sync refreshes what it moves by hand.
+    world->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -161,11 +172,11 @@ btTransform PhysicsWorld::Impl::WorldOf(const ColliderRecord& r) const {
         return r.body->rb->getWorldTransform() * r.body->compound->getChildTransform(r.childIndex);
     if (r.object)
         return r.object->getWorldTransform();
-    return PoseOf(r.collider->GetTransform()) * r.offset;
+    return PoseOf(*r.transform) * r.offset;
 }
 
 btTransform PhysicsWorld::Impl::ChildLocal(const BodyRecord& b, const ColliderRecord& r) const {
-    return PoseOf(b.body->GetTransform()).inverse() * PoseOf(r.collider->GetTransform()) * r.offset;
+    return PoseOf(*b.transform).inverse() * PoseOf(*r.transform) * r.offset;
 }
 
 BodyRecord* PhysicsWorld::Impl::FindBodyFor(const Collider& c) const {
@@ -189,16 +200,41 @@ void PhysicsWorld::Impl::InsertStandalone(ColliderRecord& r) {
         r.object = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *r.object;
     o.setCollisionShape(r.btShape.get());
-    o.setWorldTransform(PoseOf(r.collider->GetTransform()) * r.offset);
+    o.setWorldTransform(PoseOf(*r.transform) * r.offset);
     int flags = r.isController ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (r.trigger)
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
-    o.setActivationState(DISABLE_DEACTIVATION);
+    // A solid static collider sleeps, as the physics library keeps its own static bodies, so bodies at rest on
+    // it cost nothing; triggers and the character controller stay awake to notice what comes to them.
+    const bool isSolidStatic = !r.isController && !r.trigger;
+    o.setActivationState(isSolidStatic ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     o.setUserPointer(&r);
     o.setUserIndex(static_cast<int>(RecordKind::Collider));
     world->addCollisionObject(&o);
+    // Its box with the contact margin, as every step gave it before it slept; adding leaves that out.
+    world->updateSingleAabb(&o);
     r.inWorld = true;
+    if (isSolidStatic) {
+        // Sleeping bodies it now reaches would not notice it otherwise.
+        btVector3 lo, hi;
+        r.btShape->getAabb(o.getWorldTransform(), lo, hi);
+        WakeBodiesTouching(lo, hi, nullptr);
+    }
+}
+
+void PhysicsWorld::Impl::WakeBodiesTouching(btVector3 lo, btVector3 hi, const BodyRecord* except) {
+    const btVector3 reach(ContactDistance * 5, ContactDistance * 5, ContactDistance * 5);
+    lo -= reach;
+    hi += reach;
+    for (auto& b : bodies) {
+        if (!b->inWorld || !b->IsDynamic() || b->rb->isActive() || b.get() == except)
+            continue;
+        btVector3 bodyLo, bodyHi;
+        b->rb->getAabb(bodyLo, bodyHi);
+        if (TestAabbAgainstAabb2(lo, hi, bodyLo, bodyHi))
+            b->rb->activate(true);
+    }
 }
 
 void PhysicsWorld::Impl::RemoveStandalone(ColliderRecord& r) {
@@ -210,6 +246,8 @@ void PhysicsWorld::Impl::RemoveStandalone(ColliderRecord& r) {
 void PhysicsWorld::Impl::RebuildCompound(BodyRecord& b) {
     b.compoundDirty = false;
     Rigidbody& body = *b.body;
+    // A new shape for a body at rest is no push: it sleeps on, and whatever really moves wakes it.
+    const bool wasSleeping = b.inWorld && !b.rb->isKinematicObject() && b.rb->getActivationState() == ISLAND_SLEEPING;
     if (b.inWorld) {
         // Kept on the component while out of the world, so a rebuild loses no motion. A kinematic
         // body's velocity only says how its transform was moved, which must not carry over.
@@ -249,7 +287,8 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRecord& b) {
         rb.setMassProps(b.mass, inertia);
         if (rb.getActivationState() == DISABLE_DEACTIVATION)
             rb.forceActivationState(ACTIVE_TAG);
-        rb.activate(true);
+        if (!wasSleeping)
+            rb.activate(true);
     }
     if (allTriggers)
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -266,6 +305,10 @@ void PhysicsWorld::Impl::RebuildCompound(BodyRecord& b) {
     if (!body.IsKinematic()) {
         rb.setLinearVelocity(ToBt(body.velocity));
         rb.setAngularVelocity(ToBt(body.angularVelocity));
+    }
+    if (wasSleeping) {
+        rb.setActivationState(ISLAND_SLEEPING);
+        world->updateSingleAabb(&rb);
     }
     b.inWorld = true;
 }
@@ -303,6 +346,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     ColliderRecord& r = *owned;
     r.collider = &collider;
     r.ref = Ref<Collider>(&collider);
+    r.transform = &collider.GetTransform();
+    r.gameObject = &collider.GetGameObject();
     r.order = impl->nextOrder++;
     r.shape = collider.Shape();
     const Transform& t = collider.GetTransform();
@@ -327,14 +372,18 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     r = collider.record; // an exit callback may have removed it already
     if (!r)
         return;
+    // Whatever rested on it must fall now rather than sleep in the air; what lies elsewhere sleeps on.
+    btVector3 lo(0, 0, 0), hi(0, 0, 0);
+    const bool hadShape = r->btShape && (r->inWorld || (r->body && r->body->inWorld));
+    if (hadShape)
+        r->btShape->getAabb(impl->WorldOf(*r), lo, hi);
+    BodyRecord* own = r->body;
     impl->DetachCollider(*r);
     collider.record = nullptr;
     auto& list = impl->colliders;
     list.erase(std::remove_if(list.begin(), list.end(), [r](auto& c) { return c.get() == r; }), list.end());
-    // Whatever rested on it must fall now rather than sleep in the air.
-    for (auto& b : impl->bodies)
-        if (b->inWorld && b->IsDynamic())
-            b->rb->activate(true);
+    if (hadShape)
+        impl->WakeBodiesTouching(lo, hi, own);
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
@@ -344,6 +393,8 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     BodyRecord& b = *owned;
     b.body = &body;
     b.ref = Ref<Rigidbody>(&body);
+    b.transform = &body.GetTransform();
+    b.gameObject = &body.GetGameObject();
     b.order = impl->nextOrder++;
     b.matrix = body.GetTransform().LocalToWorldMatrix();
     b.compound = std::make_unique<btCompoundShape>();
@@ -442,8 +493,8 @@ void PhysicsWorld::Impl::Sync(bool force) {
 
     for (auto& owned : bodies) {
         BodyRecord& b = *owned;
-        const Transform& t = b.body->GetTransform();
-        int layer = b.body->GetGameObject().Layer();
+        const Transform& t = *b.transform;
+        int layer = b.gameObject->Layer();
         if (layer != b.layer || (rulesChanged && b.inWorld))
             b.compoundDirty = true;
         if (b.IsDynamic() && std::max(1e-4f, b.body->mass) != b.mass)
@@ -466,19 +517,21 @@ void PhysicsWorld::Impl::Sync(bool force) {
     for (auto& owned : colliders) {
         ColliderRecord& r = *owned;
         Collider& c = *r.collider;
-        const Transform& t = c.GetTransform();
+        const Transform& t = *r.transform;
         const Matrix4& m = t.LocalToWorldMatrix();
         bool moved = m != r.matrix;
         bool rescaled = false;
         if (moved) {
             r.matrix = m;
+            // The scale the shape was built with stays the reference, so drift cannot creep past the tolerance.
             Vector3 scale = t.LossyScale();
-            rescaled = scale != r.scale;
-            r.scale = scale;
+            rescaled = !SameScale(scale, r.scale);
+            if (rescaled)
+                r.scale = scale;
         }
         ColliderShape shape = c.Shape();
         bool reshaped = rescaled || !(shape == r.shape);
-        int layer = c.GetGameObject().Layer();
+        int layer = r.gameObject->Layer();
         bool regrouped = layer != r.layer || c.IsTrigger() != r.trigger || rulesChanged;
         r.layer = layer;
         r.trigger = c.IsTrigger();
@@ -510,8 +563,18 @@ void PhysicsWorld::Impl::Sync(bool force) {
             RemoveStandalone(r);
             InsertStandalone(r);
         } else if (moved && r.inWorld) {
+            // Sleeping things keep their boxes; a moved static collider must update its own and wake what it
+            // leaves or reaches.
+            btVector3 fromLo, fromHi, toLo, toHi;
+            r.object->getCollisionShape()->getAabb(r.object->getWorldTransform(), fromLo, fromHi);
             r.object->setWorldTransform(PoseOf(t) * r.offset);
             world->updateSingleAabb(r.object.get());
+            if (!r.isController && !r.trigger) {
+                r.object->getCollisionShape()->getAabb(r.object->getWorldTransform(), toLo, toHi);
+                fromLo.setMin(toLo);
+                fromHi.setMax(toHi);
+                WakeBodiesTouching(fromLo, fromHi, nullptr);
+            }
         }
     }
 
@@ -545,7 +608,7 @@ void PhysicsWorld::StepPhysics(float deltaTime) {
         BodyRecord& b = *owned;
         if (!b.inWorld || !b.IsDynamic() || !b.rb->isActive())
             continue;
-        Transform& t = b.body->GetTransform();
+        Transform& t = *b.transform;
         const btTransform& x = b.rb->getWorldTransform();
         t.SetPositionAndRotation(FromBt(x.getOrigin()), glm::normalize(FromBt(x.getRotation())));
         b.matrix = t.LocalToWorldMatrix();

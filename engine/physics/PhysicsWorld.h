@@ -9,7 +9,9 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
+struct Collision;
 class Transform;
 
 /// The world's physics: owns the simulation, keeps it in step with the transforms, runs the fixed
@@ -67,6 +69,11 @@ public:
     struct Impl;
 
 private:
+    /// Calls the contact hook of that phase (0 enter, 1 stay, 2 exit) on each component of the object that has one.
+    static void Notify(GameObject& go, bool trigger, int phase, Collider& other, const Collision& collision);
+    /// The rigid body the collider belongs to (Collider::AttachedRigidbody, as the simulation knows it).
+    static Rigidbody* BodyOf(const Collider& collider);
+
     std::unique_ptr<Impl> impl;
 };
 

@@ -17,6 +17,21 @@ struct PairKey {
     auto operator<=>(const PairKey&) const = default;
 };
 
+/// A contact as a scan after a step found it. The records stay valid until the frame's contacts are delivered,
+/// since no game code runs in between.
+struct ScannedContact {
+    PairKey key;
+    ColliderRecord* a = nullptr;
+    ColliderRecord* b = nullptr;
+    /// b's velocity minus a's just before the step.
+    Vector3 relativeVelocity{0, 0, 0};
+    Vector3 point{0, 0, 0};
+    /// From b toward a.
+    Vector3 normal{0, 1, 0};
+    /// Order in which the scan met it.
+    uint32_t sequence = 0;
+};
+
 struct PairState {
     Ref<Collider> a, b;
     /// b's velocity minus a's just before the step in which the contact began.
@@ -52,11 +67,12 @@ struct PhysicsWorld::Impl {
     int64_t syncedFrame = -1;
     uint64_t syncedRules = ~0ull;
 
-    std::map<PairKey, PairState> pairs;
+    /// The pairs in contact as last delivered, sorted by key.
+    std::vector<std::pair<PairKey, PairState>> pairs;
     /// Pairs first seen during this frame's steps, with the velocities of that moment.
     std::map<PairKey, Vector3> firstSeen;
-    /// The contacts found after the latest step.
-    std::map<PairKey, PairState> lastScan;
+    /// The contacts found after the latest step, sorted by key, one per pair.
+    std::vector<ScannedContact> lastScan;
 
     void Sync(bool force);
     void InsertStandalone(ColliderRecord& r);
@@ -70,10 +86,12 @@ struct PhysicsWorld::Impl {
     btTransform ChildLocal(const BodyRecord& b, const ColliderRecord& r) const;
 
     void SubStep(float step);
-    void ScanContacts(std::map<PairKey, PairState>& out);
+    void ScanContacts(std::vector<ScannedContact>& out);
     void Deliver();
     void EndPairsOf(const Collider& c);
     static void Send(Collider& a, Collider& b, const PairState& state, bool trigger, int phase);
+    /// Wakes the sleeping dynamic bodies whose boxes touch `lo` to `hi`, except `except`.
+    void WakeBodiesTouching(btVector3 lo, btVector3 hi, const BodyRecord* except);
 };
 
 /// What the pair rules need to know about one side of a possible contact.

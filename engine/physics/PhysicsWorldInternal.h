@@ -20,6 +20,9 @@ enum class RecordKind : int { Collider = 1, Body = 2 };
 struct ColliderRecord {
     Collider* collider = nullptr;
     Ref<Collider> ref;
+    /// The collider's transform and object, kept at hand for the per-frame sync.
+    Transform* transform = nullptr;
+    GameObject* gameObject = nullptr;
     /// Registration serial: the deterministic order of pairs and results.
     uint64_t order = 0;
     ColliderShape shape;
@@ -44,6 +47,8 @@ struct ColliderRecord {
 struct BodyRecord {
     Rigidbody* body = nullptr;
     Ref<Rigidbody> ref;
+    Transform* transform = nullptr;
+    GameObject* gameObject = nullptr;
     uint64_t order = 0;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> rb;

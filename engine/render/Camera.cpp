@@ -19,10 +19,22 @@ Camera* Camera::Main() {
     World* world = World::CurrentOrNull();
     if (!world)
         return nullptr;
+    // Which camera is main changes only with what is active, so the answer holds until that does.
+    static World* cachedWorld = nullptr;
+    static uint64_t cachedVersion = 0;
+    static Ref<Camera> cached;
+    if (world == cachedWorld && World::HierarchyVersion() == cachedVersion)
+        return cached.Get();
+    Camera* main = nullptr;
     for (Camera* cam : world->FindObjectsOfType<Camera>())
-        if (cam->IsEnabled())
-            return cam;
-    return nullptr;
+        if (cam->IsEnabled()) {
+            main = cam;
+            break;
+        }
+    cachedWorld = world;
+    cachedVersion = World::HierarchyVersion();
+    cached = main;
+    return main;
 }
 
 Vector4 Camera::PixelRect() const {

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-Material::Material(std::string name, Color color) : name(std::move(name)) {
+Material::Material(std::string name, Color color) : name(std::move(name)), mainColor(color) {
     colors["_Color"] = color;
 }
 
@@ -11,6 +11,8 @@ void Material::SetColor(std::string_view property, Color value) {
         emissionColor = value;
         return;
     }
+    if (property == "_Color")
+        mainColor = value;
     auto it = colors.find(property);
     if (it == colors.end())
         colors.emplace(std::string(property), value);
@@ -32,12 +34,14 @@ bool Material::HasProperty(std::string_view property) const {
 void Material::EnableKeyword(std::string_view keyword) {
     if (!keywords.contains(keyword))
         keywords.emplace(keyword);
+    isEmissive = keywords.contains("_EMISSION");
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
     auto it = keywords.find(keyword);
     if (it != keywords.end())
         keywords.erase(it);
+    isEmissive = keywords.contains("_EMISSION");
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {

@@ -24,13 +24,13 @@ public:
     /// White for a property never set.
     Color GetColor(std::string_view property) const;
     bool HasProperty(std::string_view property) const;
-    Color MainColor() const { return GetColor("_Color"); }
+    Color MainColor() const { return mainColor; }
 
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
-    bool IsEmissive() const { return IsKeywordEnabled("_EMISSION"); }
-    bool IsTransparent() const { return MainColor().a < 1.0f; }
+    bool IsEmissive() const { return isEmissive; }
+    bool IsTransparent() const { return mainColor.a < 1.0f; }
 
     /// A copy with its own properties, named "<name> (Instance)".
     std::shared_ptr<Material> Clone() const;
@@ -38,6 +38,9 @@ public:
 private:
     std::map<std::string, Color, std::less<>> colors;
     std::set<std::string, std::less<>> keywords;
+    // The two the renderer reads for every object each frame, kept at hand.
+    Color mainColor = Color::white;
+    bool isEmissive = false;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -31,7 +31,13 @@ engine::Bounds MeshRenderer::Bounds() const {
     const Transform& t = GetTransform();
     if (!mesh)
         return engine::Bounds(t.Position(), Vector3(0));
-    return mesh->LocalBounds().Transformed(t.LocalToWorldMatrix());
+    const uint64_t version = t.WorldVersion();
+    if (version != boundsVersion || mesh.get() != boundsMesh) {
+        worldBounds = mesh->LocalBounds().Transformed(t.LocalToWorldMatrix());
+        boundsVersion = version;
+        boundsMesh = mesh.get();
+    }
+    return worldBounds;
 }
 
 void MeshRenderer::SetSharedMaterial(MaterialPtr material) {

@@ -22,7 +22,8 @@ public:
     void SetMesh(std::shared_ptr<const Mesh> mesh);
     const std::shared_ptr<const Mesh>& GetMesh() const { return mesh; }
 
-    /// The mesh's box in world space (empty at the object's position without a mesh); works headless.
+    /// The mesh's box in world space (empty at the object's position without a mesh); works headless. Kept
+    /// until the object moves or the mesh changes.
     engine::Bounds Bounds() const;
 
     /// The material this renderer draws with: its instance if it has one, else the shared one.
@@ -42,6 +43,9 @@ private:
     std::shared_ptr<const Mesh> mesh;
     MaterialPtr shared;
     MaterialPtr instance;
+    mutable engine::Bounds worldBounds;
+    mutable uint64_t boundsVersion = 0;
+    mutable const Mesh* boundsMesh = nullptr;
 };
 
 } // namespace engine

@@ -47,7 +47,8 @@ Window::~Window() {
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     if (window)
         SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video side stays up for the life of the process: the display connection and the GL driver are
+    // loaded once however many windows come and go, and the driver's own memory stays its own to the end.
 }
 
 void Window::SetVSync(int count) {

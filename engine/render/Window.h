@@ -6,7 +6,8 @@ struct SDL_Window;
 
 namespace engine {
 
-/// The game's SDL window with an OpenGL 3.3 core context, current on the calling thread.
+/// The game's SDL window with an OpenGL 3.3 core context, current on the calling thread. The first window
+/// starts SDL's video side, which then stays up until the process ends.
 class Window {
 public:
     /// nullptr with a reason when there is no display or the driver lacks OpenGL 3.3 core.

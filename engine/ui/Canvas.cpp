@@ -86,9 +86,10 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     World* world = World::CurrentOrNull();
     if (!world)
         return roots;
-    for (Canvas* c : world->FindObjectsOfType<Canvas>())
-        if (c->IsEnabled() && c->IsRoot())
-            roots.push_back(c);
+    world->ForEachObjectOfType<Canvas>([&](Canvas& c) {
+        if (c.IsEnabled() && c.IsRoot())
+            roots.push_back(&c);
+    });
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         bool aScreen = a->renderMode == RenderMode::ScreenSpaceOverlay;
         bool bScreen = b->renderMode == RenderMode::ScreenSpaceOverlay;

@@ -119,6 +119,18 @@ std::optional<Vector2> EventSystem::PointerPosition(int pointerId) const {
     return it->second.data.position;
 }
 
+uint64_t EventSystem::WidgetsVersion() {
+    // Sums of counters that only grow change whenever one of them does.
+    uint64_t version = World::HierarchyVersion() + RectTransform::MovedVersion();
+    // A world-space canvas moves on screen whenever the camera or the canvas does.
+    bool hasWorldCanvas = false;
+    if (World* world = World::CurrentOrNull())
+        world->ForEachObjectOfType<Canvas>([&](Canvas& c) {
+            hasWorldCanvas = hasWorldCanvas || (c.IsEnabled() && c.renderMode == RenderMode::WorldSpace);
+        });
+    return hasWorldCanvas ? version + Transform::GlobalVersion() : version;
+}
+
 bool EventSystem::IsInteractiveHit(const UiRaycastHit& hit) {
     // The nearest object that handles the pointer decides; a bare graphic blocks like a widget.
     for (GameObject* go = &hit.graphic->GetGameObject(); go; go = ParentObject(*go)) {
@@ -224,7 +236,18 @@ void EventSystem::ProcessPointer(PointerState& state, const PointerSample& s) {
     data.scrollDelta = s.scroll;
     state.hasSample = !s.wentUp || s.id == MousePointer;
 
-    auto hit = Raycast(s.position);
+    const uint64_t widgets = WidgetsVersion();
+    const bool isStill = !s.wentDown && !s.wentUp && s.scroll == Vector2(0.0f) && s.position == state.hitPosition &&
+                         Screen::width == state.hitScreenWidth && Screen::height == state.hitScreenHeight;
+    if (!state.hasHit || !isStill || widgets != state.hitWidgets) {
+        state.hit = Raycast(s.position);
+        state.hasHit = true;
+        state.hitPosition = s.position;
+        state.hitWidgets = widgets;
+        state.hitScreenWidth = Screen::width;
+        state.hitScreenHeight = Screen::height;
+    }
+    const std::optional<UiRaycastHit> hit = state.hit;
     GameObject* hovered = hit ? &hit->graphic->GetGameObject() : nullptr;
     UpdateHover(state, hovered);
 

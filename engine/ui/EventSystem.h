@@ -24,6 +24,8 @@ struct UiRaycastHit {
 /// Turns the mouse and touches into pointer events on widgets, once per frame right after input
 /// is sampled. Canvases are tried top-down (screen-space above world-space, then sorting order,
 /// then the last drawn first); the event goes to the nearest handler from the hit widget upward.
+/// A pointer that did not move, press, release or scroll keeps what it was over while the widgets stay
+/// as they were (see RectTransform), so a still pointer costs no search.
 class EventSystem final : public WorldSystem {
 public:
     /// The mouse (or, while fingers are down, the first finger).
@@ -87,7 +89,16 @@ private:
         PointerEventData data;
         Ref<GameObject> clickTarget;
         bool hasSample = false;
+        /// The last search's answer, where and against which widgets it was made.
+        std::optional<UiRaycastHit> hit;
+        bool hasHit = false;
+        Vector2 hitPosition{0, 0};
+        uint64_t hitWidgets = 0;
+        /// Screen-space canvases scale with the screen.
+        int hitScreenWidth = 0, hitScreenHeight = 0;
     };
+    /// Changes whenever what a search could find may have changed.
+    static uint64_t WidgetsVersion();
     void ProcessPointer(PointerState& state, const PointerSample& sample);
     void UpdateHover(PointerState& state, GameObject* hovered);
     std::optional<Vector2> PointerPosition(int pointerId) const;

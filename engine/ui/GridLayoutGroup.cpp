@@ -39,4 +39,8 @@ void GridLayoutGroup::Apply() {
     }
 }
 
+void GridLayoutGroup::AppendSettings(std::vector<float>& out) const {
+    out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(columnCount)});
+}
+
 } // namespace engine::ui

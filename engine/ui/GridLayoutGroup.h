@@ -13,6 +13,9 @@ public:
 
     int Columns() const;
     void Apply() override;
+
+protected:
+    void AppendSettings(std::vector<float>& out) const override;
 };
 
 } // namespace engine::ui

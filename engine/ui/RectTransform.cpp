@@ -13,12 +13,14 @@ void RectTransform::StretchToParent(float left, float bottom, float right, float
     anchorMax = {1, 1};
     sizeDelta = {-(left + right), -(bottom + top)};
     anchoredPosition = {left * (1.0f - pivot.x) - right * pivot.x, bottom * (1.0f - pivot.y) - top * pivot.y};
+    NoteMoved();
 }
 
 void RectTransform::Place(Vector2 anchor, Vector2 position, Vector2 size) {
     anchorMin = anchorMax = pivot = anchor;
     anchoredPosition = position;
     sizeDelta = size;
+    NoteMoved();
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -108,6 +110,7 @@ void RectTransform::SetScreenPosition(Vector2 screenPoint) {
     Vector2 canvasPoint = screenPoint / canvas->ScaleFactor();
     Vector2 inParent = parent->Mapping().Inverse(canvasPoint);
     anchoredPosition += inParent - PivotInParent(parent->LocalRect());
+    NoteMoved();
 }
 
 void RectTransform::SetCanvasSize(Vector2 size) {
@@ -115,6 +118,7 @@ void RectTransform::SetCanvasSize(Vector2 size) {
     if (RectTransform* parent = ParentRect())
         parentSize = parent->LocalRect().Size();
     sizeDelta = size - (anchorMax - anchorMin) * parentSize;
+    NoteMoved();
 }
 
 } // namespace engine::ui

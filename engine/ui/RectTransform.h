@@ -3,6 +3,8 @@
 #include "engine/math/Types.h"
 #include "engine/ui/Rect.h"
 
+#include <cstdint>
+
 namespace engine::ui {
 
 class Canvas;
@@ -18,6 +20,8 @@ struct CanvasMapping {
 /// The widget layout of an object, next to its Transform: anchors and pivot are fractions of the
 /// parent rect, `anchoredPosition` and `sizeDelta` are in canvas units. Only the Transform's local
 /// scale (x, y, about the pivot) takes part; position and rotation of widget Transforms are ignored.
+/// The methods below, layout groups, scroll lists and the UI tweens tell the pointer that widgets moved;
+/// a field written by hand under a still pointer is noticed when the pointer moves or the tree changes.
 class RectTransform final : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
@@ -55,8 +59,14 @@ public:
     /// Sets `sizeDelta` so the rect gets this size under its current anchors (layout groups use it).
     void SetCanvasSize(Vector2 size);
 
+    /// Bumped whenever engine code moves or resizes a widget, so the pointer knows to look again.
+    static uint64_t MovedVersion() { return movedVersion; }
+    static void NoteMoved() { ++movedVersion; }
+
 private:
     Vector2 PivotInParent(const Rect& parentRect) const;
+
+    static inline uint64_t movedVersion = 0;
 };
 
 } // namespace engine::ui

@@ -26,6 +26,7 @@ void ScrollRect::MoveContent(Vector2 canvasDelta) {
     RectTransform* parent = c->ParentRect();
     Vector2 scale = parent ? parent->Mapping().scale : Vector2(1.0f);
     c->anchoredPosition += canvasDelta / scale;
+    RectTransform::NoteMoved();
 }
 
 void ScrollRect::Clamp() {

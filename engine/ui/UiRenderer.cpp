@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Matrix.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
@@ -18,6 +20,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -26,19 +29,31 @@ namespace engine::ui {
 
 namespace {
 
-const char* vertexSource = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+/// The widget vertex shader: canvases come in canvas units (x, y), world texts already placed in world space.
+std::string VertexSource(bool isWorldSpace) {
+    const char* position = isWorldSpace ? "layout(location = 0) in vec3 aPosition;\n"
+                                          "#define POSITION vec4(aPosition, 1.0)\n"
+                                        : "layout(location = 0) in vec2 aPosition;\n"
+                                          "#define POSITION vec4(aPosition, 0.0, 1.0)\n";
+    return std::string("#version 330 core\n") + position + R"(
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uToClip;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    gl_Position = uToClip * vec4(aPosition, 0.0, 1.0);
+    gl_Position = uToClip * POSITION;
     vUv = aUv;
     vColor = aColor;
 }
 )";
+}
+
+struct WorldVertex {
+    Vector3 position;
+    Vector2 uv;
+    Color color;
+};
 
 // Mode 1 reads the glyph atlas as a distance field: 0.5 is the outline, and the smoothing width
 // follows the screen-space rate of change, so edges stay one pixel soft at any size.
@@ -63,8 +78,6 @@ void main() {
 } // namespace
 
 struct UiRenderer::Gpu {
-    GLuint program = 0, vao = 0, vbo = 0;
-    GLint toClip = -1, mode = -1, texture = -1;
     GLuint white = 0, atlas = 0;
     uint64_t atlasVersion = 0;
     struct SpriteTexture {
@@ -74,28 +87,46 @@ struct UiRenderer::Gpu {
     std::map<std::string, SpriteTexture, std::less<>> sprites;
     std::set<std::string> warnedSprites;
 
+    /// A program over one vertex layout: its uniforms and its vertex array.
+    struct Pipeline {
+        GLuint program = 0, vao = 0, vbo = 0;
+        GLint toClip = -1, mode = -1, texture = -1;
+
+        template <class Vertex> bool Create(bool isWorldSpace, GLint positionSize, std::string& error) {
+            // Shares the renderer's compile-and-link plumbing; only the shaders are the UI's own.
+            program = engine::detail::BuildProgram(VertexSource(isWorldSpace).c_str(), fragmentSource, error);
+            if (!program)
+                return false;
+            toClip = glGetUniformLocation(program, "uToClip");
+            mode = glGetUniformLocation(program, "uMode");
+            texture = glGetUniformLocation(program, "uTexture");
+            glGenVertexArrays(1, &vao);
+            glGenBuffers(1, &vbo);
+            glBindVertexArray(vao);
+            glBindBuffer(GL_ARRAY_BUFFER, vbo);
+            auto attribute = [](GLuint index, GLint size, size_t offset) {
+                glEnableVertexAttribArray(index);
+                glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+            };
+            attribute(0, positionSize, offsetof(Vertex, position));
+            attribute(1, 2, offsetof(Vertex, uv));
+            attribute(2, 4, offsetof(Vertex, color));
+            glBindVertexArray(0);
+            return true;
+        }
+
+        void Release() {
+            if (!program)
+                return;
+            glDeleteBuffers(1, &vbo);
+            glDeleteVertexArrays(1, &vao);
+            glDeleteProgram(program);
+        }
+    };
+
     bool Create(std::string& error) {
-        // Shares the renderer's compile-and-link plumbing; only the shaders are the UI's own.
-        program = engine::detail::BuildProgram(vertexSource, fragmentSource, error);
-        if (!program)
+        if (!canvasPipeline.Create<UiVertex>(false, 2, error) || !worldPipeline.Create<WorldVertex>(true, 3, error))
             return false;
-        toClip = glGetUniformLocation(program, "uToClip");
-        mode = glGetUniformLocation(program, "uMode");
-        texture = glGetUniformLocation(program, "uTexture");
-        glGenVertexArrays(1, &vao);
-        glGenBuffers(1, &vbo);
-        glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                              reinterpret_cast<void*>(offsetof(UiVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                              reinterpret_cast<void*>(offsetof(UiVertex, uv)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                              reinterpret_cast<void*>(offsetof(UiVertex, color)));
-        glBindVertexArray(0);
         const uint8_t whitePixel[4] = {255, 255, 255, 255};
         white = MakeTexture(1, 1, whitePixel, GL_RGBA, false);
         return true;
@@ -154,17 +185,20 @@ struct UiRenderer::Gpu {
     }
 
     ~Gpu() {
-        if (!program)
+        if (!canvasPipeline.program)
             return;
         for (auto& [name, s] : sprites)
             glDeleteTextures(1, &s.texture);
         if (atlas)
             glDeleteTextures(1, &atlas);
-        glDeleteTextures(1, &white);
-        glDeleteBuffers(1, &vbo);
-        glDeleteVertexArrays(1, &vao);
-        glDeleteProgram(program);
+        if (white)
+            glDeleteTextures(1, &white);
+        canvasPipeline.Release();
+        worldPipeline.Release();
     }
+
+    /// Canvas meshes in canvas units; world texts already in world space.
+    Pipeline canvasPipeline, worldPipeline;
 };
 
 UiRenderer::UiRenderer() {
@@ -182,7 +216,7 @@ void UiRenderer::DrawMesh(const UiMesh& mesh, const Matrix4& toClip, bool depthT
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    glUniformMatrix4fv(gpu->toClip, 1, GL_FALSE, glm::value_ptr(toClip));
+    glUniformMatrix4fv(gpu->canvasPipeline.toClip, 1, GL_FALSE, glm::value_ptr(toClip));
     for (const UiBatch& b : mesh.batches) {
         if (b.vertices.empty())
             continue;
@@ -191,7 +225,7 @@ void UiRenderer::DrawMesh(const UiMesh& mesh, const Matrix4& toClip, bool depthT
                                                            : gpu->white;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glUniform1i(gpu->mode, b.kind == UiTextureKind::Glyphs ? 1 : 0);
+        glUniform1i(gpu->canvasPipeline.mode, b.kind == UiTextureKind::Glyphs ? 1 : 0);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(UiVertex)), b.vertices.data(),
                      GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.vertices.size()));
@@ -217,13 +251,31 @@ void UiRenderer::DrawFrame(const RenderContext& context) {
     World* world = World::CurrentOrNull();
     if (!world)
         return;
-    for (WorldText* t : world->FindObjectsOfType<WorldText>()) {
-        if (!t->IsEnabled() || t->text.empty())
-            continue;
-        UiMesh mesh;
-        mesh.AddText(t->GetTextInfo(), CanvasMapping{}, 1.0f);
-        worldMeshes.emplace_back(viewProjection * t->GetTransform().LocalToWorldMatrix(), std::move(mesh));
-    }
+    // Texts the camera cannot see cost nothing; the rest share one draw.
+    const Frustum frustum = Frustum::FromViewProjection(viewProjection);
+    std::vector<WorldVertex> worldGlyphs;
+    UiMesh scratch;
+    world->ForEachObjectOfType<WorldText>([&](WorldText& t) {
+        if (!t.IsEnabled() || t.text.empty())
+            return;
+        scratch.batches.clear();
+        scratch.AddText(t.GetTextInfo(), CanvasMapping{}, 1.0f);
+        // The glyphs' own extent: a text may run past its box.
+        Vector2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (const UiBatch& batch : scratch.batches)
+            for (const UiVertex& v : batch.vertices) {
+                lo = glm::min(lo, v.position);
+                hi = glm::max(hi, v.position);
+            }
+        if (lo.x > hi.x)
+            return;
+        const Matrix4& toWorld = t.GetTransform().LocalToWorldMatrix();
+        if (!frustum.Intersects(Bounds::FromMinMax(Vector3(lo, 0.0f), Vector3(hi, 0.0f)).Transformed(toWorld)))
+            return;
+        for (const UiBatch& batch : scratch.batches)
+            for (const UiVertex& v : batch.vertices)
+                worldGlyphs.push_back({MultiplyPoint(toWorld, Vector3(v.position, 0.0f)), v.uv, v.color});
+    });
     float w = static_cast<float>(context.width > 0 ? context.width : Screen::width);
     float h = static_cast<float>(context.height > 0 ? context.height : Screen::height);
     Matrix4 ortho = glm::ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f);
@@ -241,15 +293,35 @@ void UiRenderer::DrawFrame(const RenderContext& context) {
         }
     }
 
-    glUseProgram(gpu->program);
-    glBindVertexArray(gpu->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
-    glUniform1i(gpu->texture, 0);
+    const Gpu::Pipeline& canvasDraw = gpu->canvasPipeline;
+    const Gpu::Pipeline& textDraw = gpu->worldPipeline;
+    glUseProgram(canvasDraw.program);
+    glBindVertexArray(canvasDraw.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, canvasDraw.vbo);
+    glUniform1i(canvasDraw.texture, 0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    if (!worldGlyphs.empty()) {
+        glUseProgram(textDraw.program);
+        glBindVertexArray(textDraw.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, textDraw.vbo);
+        glUniform1i(textDraw.texture, 0);
+        glUniform1i(textDraw.mode, 1);
+        glUniformMatrix4fv(textDraw.toClip, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, gpu->Atlas());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(worldGlyphs.size() * sizeof(WorldVertex)),
+                     worldGlyphs.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(worldGlyphs.size()));
+        glUseProgram(canvasDraw.program);
+        glBindVertexArray(canvasDraw.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, canvasDraw.vbo);
+    }
     for (auto& [toClip, mesh] : worldMeshes)
         DrawMesh(mesh, toClip, true);
     for (auto& [toClip, mesh] : screenMeshes)

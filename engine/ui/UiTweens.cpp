@@ -39,19 +39,31 @@ Tween UiTweens::Fade(CanvasGroup& group, float alpha, float duration) {
 Tween UiTweens::AnchorPos(RectTransform& rect, Vector2 to, float duration) {
     return WidgetTween(
         rect, [](RectTransform& r) { return r.anchoredPosition; },
-        [](RectTransform& r, Vector2 p) { r.anchoredPosition = p; }, to, duration);
+        [](RectTransform& r, Vector2 p) {
+            r.anchoredPosition = p;
+            RectTransform::NoteMoved();
+        },
+        to, duration);
 }
 
 Tween UiTweens::AnchorPosX(RectTransform& rect, float to, float duration) {
     return WidgetTween(
         rect, [](RectTransform& r) { return r.anchoredPosition.x; },
-        [](RectTransform& r, float x) { r.anchoredPosition.x = x; }, to, duration);
+        [](RectTransform& r, float x) {
+            r.anchoredPosition.x = x;
+            RectTransform::NoteMoved();
+        },
+        to, duration);
 }
 
 Tween UiTweens::AnchorPosY(RectTransform& rect, float to, float duration) {
     return WidgetTween(
         rect, [](RectTransform& r) { return r.anchoredPosition.y; },
-        [](RectTransform& r, float y) { r.anchoredPosition.y = y; }, to, duration);
+        [](RectTransform& r, float y) {
+            r.anchoredPosition.y = y;
+            RectTransform::NoteMoved();
+        },
+        to, duration);
 }
 
 } // namespace engine::ui

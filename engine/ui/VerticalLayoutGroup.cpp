@@ -29,4 +29,8 @@ void VerticalLayoutGroup::Apply() {
     }
 }
 
+void VerticalLayoutGroup::AppendSettings(std::vector<float>& out) const {
+    out.insert(out.end(), {spacing, childForceExpandWidth ? 1.0f : 0.0f});
+}
+
 } // namespace engine::ui

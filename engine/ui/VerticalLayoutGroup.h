@@ -11,6 +11,9 @@ public:
     bool childForceExpandWidth = true;
 
     void Apply() override;
+
+protected:
+    void AppendSettings(std::vector<float>& out) const override;
 };
 
 } // namespace engine::ui

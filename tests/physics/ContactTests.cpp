@@ -65,10 +65,13 @@ TEST(PhysicsContacts, KinematicSwitchAndImpulses) {
     body->GetGameObject().AddComponent<Rigidbody>();
     EXPECT_EQ(body->GetGameObject().GetComponents<Rigidbody>().size(), 1u);
     EXPECT_TRUE(tw.Log().Contains(LogLevel::Error, "already has a rigid body"));
-    // Removing the body leaves a static collider that stays put and is still found.
+    // Removing the body leaves a static collider that stays put and is still found. The body's memory goes at
+    // the end of the frame, so its object is read through a handle of its own.
+    Ref<GameObject> box(&body->GetGameObject());
     World::Current().Destroy(body);
     tw.RunFor(0.5f, Dt);
-    EXPECT_NEAR(body->GetTransform().Position().y, 3.0f, 1e-3f);
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->GetTransform().Position().y, 3.0f, 1e-3f);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({5, 10, 0}, {0, -1, 0}, hit, 20.0f));
     EXPECT_EQ(hit.gameObject->Name(), "Box");

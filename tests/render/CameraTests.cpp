@@ -10,6 +10,8 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -171,4 +173,41 @@ TEST(VirtualCameras, FieldOfViewTweenReachesTheMainCamera) {
     Destroy(&view->GetGameObject());
     world.RunFrames(3, 0.02f);
     EXPECT_FLOAT_EQ(cam->fieldOfView, 70.0f);
+}
+
+// The main camera is kept between changes; every change of what is active must reach it at once, and a new
+// world must not see the last one's.
+TEST(Camera, MainFollowsEveryChangeAtOnce) {
+    {
+        testing_support::TestWorld world;
+        GameObject* rig = GameObject::Create("Rig");
+        Camera* first = GameObject::Create("First", &rig->GetTransform())->AddComponent<Camera>();
+        Camera* second = GameObject::Create("Second")->AddComponent<Camera>();
+        const struct {
+            const char* what;
+            std::function<void()> change;
+            Camera* main;
+        } steps[] = {
+            {"the first made", [] {}, first},
+            {"first disabled", [&] { first->SetEnabled(false); }, second},
+            {"first enabled again", [&] { first->SetEnabled(true); }, first},
+            {"its parent deactivated", [&] { rig->SetActive(false); }, second},
+            {"second destroyed", [&] { Destroy(&second->GetGameObject()); }, nullptr},
+            {"parent back", [&] { rig->SetActive(true); }, first},
+            {"moved out from under the parent",
+             [&] {
+                 rig->SetActive(false);
+                 first->GetTransform().SetParent(nullptr);
+             },
+             first},
+        };
+        for (const auto& s : steps) {
+            s.change();
+            EXPECT_EQ(Camera::Main(), s.main) << s.what;
+        }
+    }
+    testing_support::TestWorld next;
+    EXPECT_EQ(Camera::Main(), nullptr);
+    Camera* fresh = GameObject::Create("Fresh")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), fresh);
 }

@@ -16,16 +16,20 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/VirtualCamera.h"
 #include "tests/support/TestWorld.h"
+#include "tests/windowed/ScreenshotFixture.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 using namespace engine;
 
 namespace {
+using Image = screenshot_fixture::Picture;
+using screenshot_fixture::AddMesh;
+using screenshot_fixture::Load;
+
 constexpr int width = 320;
 constexpr int height = 240;
 constexpr int heldLayer = 9;
@@ -38,15 +42,6 @@ class Strafe : public Component {
 protected:
     void Update() override { GetTransform().Translate({Input::GetAxisRaw("Horizontal") * 0.5f, 0, 0}); }
 };
-
-GameObject* AddMesh(const char* name, std::shared_ptr<const Mesh> mesh, Vector3 position, Color color) {
-    GameObject* go = GameObject::Create(name);
-    go->GetTransform().SetPosition(position);
-    auto* r = go->AddComponent<MeshRenderer>();
-    r->SetMesh(std::move(mesh));
-    r->SetColor(color);
-    return go;
-}
 
 // A floor, an outlined red box, a lamp-lit sphere, a sprite, a held box sunk into the floor, fog.
 void BuildScene(Scene&) {
@@ -100,28 +95,6 @@ void BuildScene(Scene&) {
         AddMesh("Held", Meshes::Box({0.5f, 0.5f, 0.5f}), heldPosition + Vector3(0, 1.5f, 0), {0.95f, 0.95f, 0.2f, 1});
     held->GetTransform().SetPosition({0.9f, 0.05f, -3.0f});
     held->SetLayer(heldLayer);
-}
-
-struct Image {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgb;
-    Color At(Vector3 screen) const {
-        int x = std::clamp(static_cast<int>(screen.x), 0, w - 1);
-        int y = std::clamp(h - 1 - static_cast<int>(screen.y), 0, h - 1);
-        const uint8_t* p = &rgb[(static_cast<size_t>(y) * w + x) * 3];
-        return Color::FromBytes(p[0], p[1], p[2]);
-    }
-};
-
-Image Load(const std::string& path) {
-    Image image;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &image.w, &image.h, &channels, 3);
-    if (data) {
-        image.rgb.assign(data, data + static_cast<size_t>(image.w) * image.h * 3);
-        stbi_image_free(data);
-    }
-    return image;
 }
 
 // Runs the test scene through the real frame loop and loads the screenshot of its last frame.
