@@ -138,8 +138,12 @@ TEST(ProgramScreenshot, EveryTabShowsItsRowsBesideACartOfThreeAndDeliveriesArriv
     store.computer->Checkout();
     store.monitor->CloseProgramScreen();
     ASSERT_EQ(player.StateManager().CurrentState(), PlayerState::Free);
-    // Everything ordered has arrived and settled: watch the delivery point from a step away.
+    // Everything ordered has arrived and settled: watch the delivery point from a step away. The shelf came last
+    // and may stand over the boxes, so it steps out of the picture once it is there.
     store.RunFor(45.0f);
+    const auto pieces = engine::FindObjectsOfType<Furniture>();
+    ASSERT_EQ(pieces.size(), 1u);
+    pieces.front()->GetGameObject().SetActive(false);
     player.GetTransform().SetPositionAndRotation(OrderingStore::Delivery + engine::Vector3(0, -0.3f, -4.5f),
                                                  engine::Euler(0, 0, 0));
     const Picture arrived = shooter.Shoot(store, "aislewise_order_delivered.png");
