@@ -115,6 +115,8 @@ StoreManager& StoreSite::BuildStoreScene() {
     surface->agentRadius = 0.35f;
     surface->agentHeight = 1.9f;
     surface->cellSize = 0.15f;
+    // Only the site counts: the grass and the street beyond its ends are scenery nobody walks to.
+    surface->buildBounds = L::SiteBounds();
     if (const int roof = SiteKit::RoofLayer(); roof >= 0)
         surface->layerMask = ~(1u << static_cast<unsigned>(roof));
     auto* store = object->AddComponent<StoreManager>();

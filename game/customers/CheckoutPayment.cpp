@@ -55,8 +55,11 @@ engine::Routine CheckoutCounter::ProcessPayment() {
     // Decided once: hiring is out of reach while the player takes a payment.
     const bool isCashierPayment = hasCashier;
 
+    // Named, not a temporary of the co_await: the compiler would destroy such a temporary once too often and
+    // free the cashier's life flag under everyone still holding it.
+    const engine::Ref<Cashier> takingCashier = isCashierPayment ? cashier : engine::Ref<Cashier>();
     if (Customer* customer = currentCustomer.Get())
-        co_await customer->HandsPayment(isUsingCash, isCashierPayment ? cashier : engine::Ref<Cashier>());
+        co_await customer->HandsPayment(isUsingCash, takingCashier);
 
     const engine::Ref<CheckoutCounter> self(this);
     if (isCashierPayment) {

@@ -70,9 +70,11 @@ engine::Routine StoreManager::Startup() {
         if (Expansion* expansion = expansions[i].Get())
             expansion->SetPurchasedState(static_cast<int32_t>(i) < level);
 
-    // The bought rooms' walls and floors switch this frame; the surface is built from them once they have.
+    // The bought rooms' walls and floors switch this frame; the surface is built from them once they have. The
+    // whole site is built once here; later changes rebuild only the tiles they touch.
     co_await engine::EndOfFrame();
-    UpdateNavigationSurface();
+    if (engine::NavMeshSurface* surface = NavigationSurface())
+        surface->BuildNavMesh();
 
     if (IsOpenTime()) {
         StartSpawning();
@@ -184,11 +186,15 @@ bool StoreManager::IsWithinStore(engine::Vector3 position) const {
     return storeBounds.Contains(position);
 }
 
-void StoreManager::UpdateNavigationSurface() {
+engine::NavMeshSurface* StoreManager::NavigationSurface() {
     if (!navMeshSurface)
         navMeshSurface = engine::Ref<engine::NavMeshSurface>(GetComponent<engine::NavMeshSurface>());
-    if (engine::NavMeshSurface* surface = navMeshSurface.Get())
-        surface->BuildNavMesh();
+    return navMeshSurface.Get();
+}
+
+void StoreManager::UpdateNavigationSurface() {
+    if (engine::NavMeshSurface* surface = NavigationSurface())
+        surface->UpdateNavMesh();
 }
 
 StoreManager::QueueSlot StoreManager::GetQueueNumber(Customer& customer) {

@@ -83,7 +83,8 @@ public:
     /// A uniformly drawn free unit; null (and no draw) when none is free.
     ShelvingUnit* GetShelvingUnit();
     bool IsWithinStore(engine::Vector3 position) const;
-    /// Rebuilds the customers' walkable surface from the scene as it is now.
+    /// Brings the customers' walkable surface up to the scene as it is now, rebuilding only the tiles around what
+    /// changed since the last build.
     void UpdateNavigationSurface();
 
     // Customer flow.
@@ -148,6 +149,8 @@ private:
     void RemoveCustomer(Customer& customer);
     /// Drops the handles of customers destroyed by other means, so they no longer count.
     void ForgetDestroyedCustomers();
+    /// The walkable-surface builder of this object; null where the scene gave it none.
+    engine::NavMeshSurface* NavigationSurface();
     /// The spawn point for a customer, or null (reported once) when the scene has none usable.
     engine::Transform* SpawnPointAt(int32_t index);
 

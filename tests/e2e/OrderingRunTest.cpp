@@ -1,10 +1,10 @@
-// Plays a new game headless (fixed frame time, so the walk is the same every run) from an input script: the
-// player walks from the entrance through the back door to the order computer, turns it on, puts the first two
-// products and the first furniture piece in the cart, checks out, levels up with the debug key, buys the first
-// licence that is for sale and leaves the program. Once the deliveries are in, the player moves the new shelf
-// and places it, picks up the cereal box, opens it, fills the shelf from it and saves from the pause menu. The
-// save must show the money fallen by exactly what was bought, the licence's products, and the delivered goods:
-// the spaghetti still boxed and the cereal on the placed shelf.
+// Plays a new game headless (fixed frame time, so the walk is the same every run) from an input script: New Game in the
+// main menu, then the player walks from the entrance through the back door to the order computer, turns it on, puts the
+// first two products and the first furniture piece in the cart, checks out, levels up with the debug key, buys the
+// first licence that is for sale and leaves the program. Once the deliveries are in, the player moves the new shelf and
+// places it, picks up the cereal box, opens it, fills the shelf from it and saves from the pause menu. The save must
+// show the money fallen by exactly what was bought, the licence's products, and the delivered goods: the spaghetti
+// still boxed and the cereal on the placed shelf.
 #include "content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -48,7 +48,7 @@ TEST(OrderingRun, ANewGamePaysExactlyForStockAShelfAndALicenceThenStocksTheShelf
     const fs::path log = root / "run.log";
 
     const int code = e2e::RunProgram(
-        {game.string(), "--headless", "--size", "1280x720", "--frames", "2790", "--input-script", script.string()},
+        {game.string(), "--headless", "--size", "1280x720", "--frames", "2780", "--input-script", script.string()},
         log);
     const std::string output = e2e::ReadText(log);
     ASSERT_EQ(code, 0) << output;

@@ -1,8 +1,8 @@
-// Plays the warehouse in the real game from a saved store: a storage rack stands before the player with three
-// boxes of cereal on its top slot, a small shelf to the left holds nine packs, and the current mission asks for
-// ten on display. The player takes the top box, opens it, puts one pack on the shelf (the mission completes and
-// pays), stores the box back, saves, and opens the label panel on the shelf. The save and the last frame must
-// show all of it.
+// Plays the warehouse in the real game from a saved store, continued from the main menu: a storage rack stands before
+// the player with three boxes of cereal on its top slot, a small shelf to the left holds nine packs, and the current
+// mission asks for ten on display. The player takes the top box, opens it, puts one pack on the shelf (the mission
+// completes and pays), stores the box back, saves, and opens the label panel on the shelf. The save and the last frame
+// must show all of it.
 #include "content/site/SiteLayout.h"
 #include "engine/math/Rotation.h"
 #include "game/core/GameData.h"
@@ -64,7 +64,7 @@ TEST(WarehouseRun, TakeFromARackFillAShelfForTheMissionStoreBackAndLabel) {
     const fs::path screenshot = fs::temp_directory_path() / "aislewise_warehouse_label_panel.png";
 
     std::string output;
-    ASSERT_EQ(folders.Play(script, 300, screenshot, output, {"--pc"}), 0) << output;
+    ASSERT_EQ(folders.Play(script, 368, screenshot, output, {"--pc"}), 0) << output;
     EXPECT_NE(output.find("Reward Collected! $ 150"), std::string::npos) << output;
     EXPECT_NE(output.find("Game saved successfully"), std::string::npos) << output;
 

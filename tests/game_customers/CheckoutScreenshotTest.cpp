@@ -130,8 +130,8 @@ TEST(CheckoutScreenshot, ShoppersQueueAndTheCounterIsWorked) {
     ASSERT_TRUE(isAtCounter());
     EXPECT_GT(glm::dot(head.GetTransform().Forward(), look), 0.9f) << "facing the cashier";
     counter.Interact(player);
-    engine::Random::Script({0.5f, 0.5f, 0.5f, 0.2f, 0.8f, 0.5f, 0.5f});
-    head.StartRoutine(counter.PlaceProducts(engine::Ref<Customer>(&head)));
+    // Standing at the head of the line, the customer has its basket laid out by the store's own checkout.
+    EXPECT_EQ(counter.CurrentCustomer(), &head);
     for (int i = 0; i < 600 && counter.CurrentState() != CheckoutCounter::State::Scanning; ++i)
         frame(1);
     ASSERT_EQ(counter.CurrentState(), CheckoutCounter::State::Scanning);

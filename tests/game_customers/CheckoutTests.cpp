@@ -24,8 +24,8 @@ std::string GiveText(const CheckoutCounter& counter) {
 TEST(CheckoutPlacing, ProductsJumpOntoTheCounterOneAfterAnotherAndScanningFollows) {
     Checkout checkout({199, 250, 305});
     CheckoutCounter& counter = *checkout.scene.counter;
-    checkout.customer->StartRoutine(counter.PlaceProducts(engine::Ref<Customer>(checkout.customer)));
-    EXPECT_EQ(counter.CurrentState(), State::Placing);
+    checkout.WaitForPlacing();
+    EXPECT_EQ(counter.CurrentCustomer(), checkout.customer);
     checkout.scene.RunFor(0.85f);
     EXPECT_EQ(counter.CurrentState(), State::Placing) << "three products take 0.9 s";
     checkout.scene.RunFor(0.1f);
@@ -98,7 +98,7 @@ TEST(CheckoutScanning, ATapOnAnItemScansItButNotWhileProductsAreBeingLaid) {
     Checkout checkout({199, 305});
     checkout.WorkTheCounter();
     CheckoutCounter& counter = *checkout.scene.counter;
-    checkout.customer->StartRoutine(counter.PlaceProducts(engine::Ref<Customer>(checkout.customer)));
+    checkout.WaitForPlacing();
     checkout.scene.RunFor(0.4f);
     ASSERT_EQ(counter.CurrentState(), State::Placing);
     ASSERT_EQ(counter.CheckoutItems().size(), 1u);

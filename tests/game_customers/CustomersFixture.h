@@ -117,7 +117,8 @@ struct CustomerStore {
 
 namespace customers_tests {
 
-/// A customer standing at the head of the line with `products`, and the counter ready to serve it.
+/// A customer with a basket on its way to the head of the line, where the store's own checkout has the counter
+/// lay the basket out.
 struct Checkout {
     explicit Checkout(std::vector<int32_t> pricesInCents, ControlMode mode = ControlMode::PC) : scene(mode) {
         engine::Vector3 look;
@@ -129,7 +130,7 @@ struct Checkout {
             scene.Price(*product, pricesInCents[i]);
             customer->Inventory().push_back(product);
         }
-        scene.RunFor(2.0f); // walked up, turned to the cashier
+        scene.Step(); // its shopping is over: it walks up
     }
 
     /// The player takes the counter.
@@ -139,11 +140,17 @@ struct Checkout {
         scene.Step(2);
     }
 
-    /// Lays the basket out with these draws scripted (three per try, then the payment's), and waits for it.
+    /// Waits until the customer, arrived and turned to the cashier, has the counter begin laying its basket out.
+    void WaitForPlacing() {
+        ASSERT_TRUE(
+            scene.RunUntil([&] { return scene.counter->CurrentState() == CheckoutCounter::State::Placing; }, 10.0f));
+    }
+
+    /// Scripts these draws for the laying (three per try, then the payment's) and waits until it is done.
     void Place(std::vector<float> draws = {}) {
+        ASSERT_EQ(scene.counter->CurrentState(), CheckoutCounter::State::Standby) << "the draws come too late";
         if (!draws.empty())
             engine::Random::Script(std::move(draws));
-        customer->StartRoutine(scene.counter->PlaceProducts(engine::Ref<Customer>(customer)));
         ASSERT_TRUE(
             scene.RunUntil([&] { return scene.counter->CurrentState() == CheckoutCounter::State::Scanning; }, 40.0f));
     }

@@ -6,6 +6,7 @@
 #include "content/site/SiteLayout.h"
 #include "content/store/SiteKit.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/platform/Folders.h"
 #include "engine/ui/WorldText.h"
 #include "game/core/SaveSystem.h"
@@ -259,6 +260,23 @@ TEST(SiteTest, ABoughtWingOpensOnLoadAndCustomersCanWalkIn) {
     EXPECT_TRUE(site.store->Expansions()[1]->GetTransform().Find("Closed Wall")->GetGameObject().IsActiveSelf());
     EXPECT_EQ(site.store->MaxCustomers(), 5 + site.store->Expansions()[0]->AdditionalCustomers());
     EXPECT_TRUE(Reaches({0.5f, 0, 0}, {-9.5f, 0, 0}));
+}
+
+TEST(SiteTest, BuyingAWingRebuildsTheTilesOfItsRoomSoCustomersWalkIn) {
+    TempSaveFolder folder;
+    Site site;
+    site.world.Step();
+    const engine::NavMeshSurface& surface = *site.store->GetComponent<engine::NavMeshSurface>();
+    const int wholeSite = surface.LastRebuiltTiles();
+    ASSERT_GT(wholeSite, 0);
+    const engine::Vector3 inWing{(L::Expansions[0].minX + L::Expansions[0].maxX) * 0.5f, 0, 0};
+    EXPECT_FALSE(Reaches({0.5f, 0, 0}, inWing)) << "the wall still stands";
+
+    site.data->SetPlayerMoney(engine::Decimal(100000));
+    ASSERT_TRUE(site.store->PurchaseExpansion());
+    EXPECT_TRUE(Reaches({0.5f, 0, 0}, inWing));
+    EXPECT_GT(surface.LastRebuiltTiles(), 0);
+    EXPECT_LT(surface.LastRebuiltTiles(), wholeSite) << "only the tiles around the opened wall and the new floor";
 }
 
 TEST(SiteTest, AGameLoadedAtNightLightsItsLampsOnTheFirstFrame) {

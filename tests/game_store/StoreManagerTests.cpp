@@ -3,8 +3,12 @@
 #include "engine/core/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/serial/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/Product.h"
 #include "game/furniture/ShelvingUnit.h"
+#include "game/store/SkipDialog.h"
+#include "game/store/SummaryScreen.h"
 
 #include <filesystem>
 #include <fstream>
@@ -36,10 +40,23 @@ StoreOptions WithUnit() {
     return options;
 }
 
-/// A store opened on its first frame, with a free unit and every spawn interval at its shortest.
+/// Six empty units in two rows: more than the base cap of customers can claim at once, so a free unit never
+/// holds spawning back.
+StoreOptions WithUnits() {
+    StoreOptions options;
+    options.scene = [] {
+        for (float z : {-2.0f, 2.0f})
+            for (float x : {-3.0f, 0.0f, 3.0f})
+                PlaceUnitAt({x, 0, z});
+    };
+    return options;
+}
+
+/// A store opened on its first frame, with free units and every spawn interval at its shortest. Every draw is
+/// 0, so a customer finding the shelves empty always shops on: nobody leaves unless asked to.
 struct OpenStore : StoreWorld {
-    OpenStore() : StoreWorld(WithUnit()) {
-        world.ScriptRandom(std::vector<float>(64, 0.0f));
+    explicit OpenStore(StoreOptions options = WithUnits()) : StoreWorld(std::move(options)) {
+        world.ScriptRandom(std::vector<float>(100000, 0.0f));
         world.Step();
         store->ToggleOpenState(true);
     }
@@ -110,7 +127,8 @@ TEST(StoreManagerTest, SpawningTestsOpenCapAndFreeUnitInThatOrderBeforeDrawing) 
         engine::Random::EnableDrawLog(true);
         store.world.Step();
         store.store->ToggleOpenState(c.isOpen);
-        store.world.RunFor(6.0f, 0.1f);
+        // Stops on the spawning frame: from its first frame on, a customer draws for its own shopping.
+        store.world.RunUntil([&] { return !store.store->Customers().empty(); }, 6.0f, 0.1f);
         engine::Random::EnableDrawLog(false);
         if (c.spawns) {
             ASSERT_EQ(store.store->Customers().size(), 1u);
@@ -137,11 +155,13 @@ TEST(StoreManagerTest, CapStopsSpawningUntilACustomerStartsLeaving) {
 
     // Leaving counts from its first step, while the customer still walks out.
     engine::Ref<Customer> leaving = store.store->Customers()[0];
-    leaving->StartRoutine(store.store->CustomerLeave(leaving));
+    leaving->AskToLeave();
     EXPECT_EQ(store.store->Customers().size(), 4u);
     RunInterval(store);
     EXPECT_EQ(store.store->Customers().size(), 5u);
-    EXPECT_FALSE(leaving) << "gone once it reached its spawn point";
+    EXPECT_TRUE(leaving) << "still walking out";
+    EXPECT_TRUE(store.world.RunUntil([&] { return !leaving; }, 20.0f, 0.1f)) << "gone once it reached its spawn point";
+    EXPECT_EQ(store.store->Customers().size(), 5u);
 }
 
 TEST(StoreManagerTest, BoughtExpansionsRaiseTheCapAtOnce) {
@@ -187,7 +207,7 @@ TEST(StoreManagerTest, QueueNumbersStayAndMoveUpWhenTheHeadLeaves) {
     EXPECT_EQ(store.store->GetQueueNumber(first).QueueNumber, 0) << "asking again keeps the place";
     EXPECT_EQ(store.store->LiningCustomers().size(), 2u);
 
-    first.StartRoutine(store.store->CustomerLeave(engine::Ref<Customer>(&first)));
+    first.AskToLeave();
     EXPECT_EQ(store.store->LiningCustomers().size(), 1u);
     EXPECT_EQ(store.store->GetQueueNumber(second).QueueNumber, 0);
 }
@@ -252,6 +272,109 @@ TEST(StoreManagerTest, SaveWritesTheValueOfGoodsInBaskets) {
     store.store->Customers()[1]->Inventory() = {products[1]};
     store.data->SaveGameClick();
     EXPECT_EQ(store.data->Data().UnpaidProductsValue, engine::Decimal(7) + products[1]->Price());
+}
+
+TEST(StoreManagerTest, ClosingSendsTheEmptyHandedOutAtOnceAndLetsThoseWithProductsPay) {
+    StoreOptions options = WithUnits();
+    options.withCounter = true;
+    OpenStore store(options);
+    ASSERT_TRUE(store.world.RunUntil([&] { return store.store->Customers().size() == 4; }, 30.0f, 0.1f));
+    const std::vector<engine::Ref<Customer>> present = store.store->Customers();
+    const auto& product = store.data->ProductDB()[0];
+    store.data->AddCustomProductPrice({product->ProductID(), 250});
+    // The second in the list holds a product: a pass over the list itself, which shrinks under it, would skip
+    // the last of the three that leave.
+    present[1]->Inventory().push_back(product);
+    store.counter->SetHasCashier(true);
+    const engine::Decimal before = store.data->PlayerMoney();
+
+    store.store->ToggleOpenState(false);
+    ASSERT_EQ(store.store->Customers().size(), 1u);
+    EXPECT_EQ(store.store->Customers()[0], present[1]);
+    for (size_t i : {0u, 2u, 3u})
+        EXPECT_TRUE(present[i]) << "customer " << i << " walks out, it does not vanish";
+    EXPECT_TRUE(store.world.RunUntil([&] { return !present[0] && !present[2] && !present[3]; }, 30.0f, 0.1f));
+    EXPECT_EQ(store.store->Customers().size(), 1u) << "nobody comes to a closed store";
+    EXPECT_EQ(store.data->PlayerMoney(), before);
+
+    // Draws of 0.9 end its shopping: it queues, the cashier serves it, and it leaves.
+    store.world.ScriptRandom(std::vector<float>(1000, 0.9f));
+    EXPECT_TRUE(store.world.RunUntil([&] { return store.counter->CurrentState() != CheckoutCounter::State::Standby; },
+                                     30.0f, 0.1f));
+    EXPECT_TRUE(store.world.RunUntil([&] { return !present[1]; }, 60.0f, 0.1f));
+    EXPECT_EQ(store.data->PlayerMoney(), before + engine::Decimal(250) / engine::Decimal(100));
+    EXPECT_TRUE(store.store->Customers().empty());
+}
+
+/// A store on its last open minute, with the display's summary and skip dialog.
+struct ClosingStore : StoreWorld {
+    ClosingStore()
+        : StoreWorld([] {
+              StoreOptions options;
+              options.withHud = true;
+              options.minutes = 21 * 60 + 59;
+              return options;
+          }()) {
+        world.Step();
+        world.RunFor(1.0f); // the music fades in
+    }
+    bool IsMusicPlaying() const { return AudioManager::Instance()->BGMPlayer->IsPlaying(); }
+    SummaryScreen& Summary() { return *display->SummaryScreen(); }
+    SkipDialog& Dialog() { return *display->SkipDialog(); }
+};
+
+TEST(StoreManagerTest, TheNightEndsWithASkipOrAtOpeningTimeAndTheMusicComesBackWithTheDay) {
+    enum class Way { SkipToggle, DialogSkip, WaitForOpening };
+    struct Case {
+        const char* name;
+        Way way;
+    } cases[] = {{"skip toggle on the summary", Way::SkipToggle},
+                 {"skip in the dialog before midnight", Way::DialogSkip},
+                 {"the dialog left up until opening time", Way::WaitForOpening}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClosingStore store;
+        ASSERT_TRUE(store.IsMusicPlaying());
+        const int32_t days = store.data->Data().TotalDays;
+        store.clock->SetTimeScale(60.0f);
+        ASSERT_TRUE(store.world.RunUntil([&] { return store.Summary().IsShown(); }, 3.0f));
+        store.world.RunFor(1.0f);
+        EXPECT_FALSE(store.IsMusicPlaying()) << "the music stops with the day";
+        EXPECT_FALSE(store.clock->AllowTimeUpdate());
+
+        store.Summary().skipToggle->SetIsOn(c.way == Way::SkipToggle);
+        ASSERT_TRUE(store.Summary().continueButton->Press());
+        if (c.way != Way::SkipToggle) {
+            EXPECT_TRUE(store.Dialog().IsShown());
+            store.world.RunFor(0.5f);
+            EXPECT_TRUE(store.store->IsTodayEnded()) << "the dialog waits";
+            EXPECT_TRUE(store.clock->AllowTimeUpdate()) << "while the night goes by";
+            EXPECT_GT(store.clock->TotalMinutes(), 22 * 60);
+            EXPECT_FALSE(store.IsMusicPlaying());
+        }
+        if (c.way == Way::DialogSkip) {
+            store.clock->SetTimeScale(1.0f);
+            store.ScriptInput(
+                R"({"frame": 1, "type": "keyDown", "key": "Z"}, {"frame": 2, "type": "keyUp", "key": "Z"})");
+            store.world.RunFrames(2);
+        }
+        if (c.way == Way::WaitForOpening) {
+            // Seven minutes a frame: the night ends on a minute the opening's start can never be.
+            store.clock->SetTimeScale(7.0f * 60.0f);
+            ASSERT_TRUE(store.world.RunUntil([&] { return !store.store->IsTodayEnded(); }, 5.0f));
+            EXPECT_GT(store.clock->TotalMinutes(), 8 * 60) << "opening time came by itself: the clock is left alone";
+            EXPECT_LT(store.clock->TotalMinutes(), 8 * 60 + 7);
+        } else {
+            EXPECT_EQ(store.clock->TotalMinutes(), 8 * 60);
+        }
+        EXPECT_FALSE(store.Dialog().IsShown());
+        EXPECT_FALSE(store.store->IsTodayEnded());
+        EXPECT_TRUE(store.store->IsSpawning());
+        EXPECT_EQ(store.data->Data().TotalDays, days + 1) << "one day more, whichever way";
+        store.clock->SetTimeScale(1.0f);
+        store.world.RunFor(1.0f);
+        EXPECT_TRUE(store.IsMusicPlaying()) << "the next day starts its music";
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // with a test customer template, an audio manager whose effects are clips named after their ids, and on request
 // the real heads-up display with the store's panels.
 #include "content/Content.h"
+#include "content/customers/CounterTemplate.h"
 #include "content/hud/HudBuilder.h"
 #include "content/scenes/SceneRegistry.h"
 #include "content/store/StoreSite.h"
@@ -16,12 +17,14 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/math/Rotation.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/DataManager.h"
+#include "game/customers/CheckoutCounter.h"
 #include "game/customers/Customer.h"
 #include "game/frontend/AudioManager.h"
 #include "game/player/Message.h"
@@ -46,11 +49,14 @@ using Kind = engine::RecordingAudioBackend::EventKind;
 
 constexpr const char* TestCustomer = "Test Customer";
 
-/// A customer on a navigation agent: what the spawner makes of a customer template.
+/// A customer on a navigation agent, without a figure: what the spawner makes of a customer template. Its picks
+/// end after the customer's bounded wait for a hand that never comes.
 inline void RegisterTestCustomer() {
     if (!engine::World::HasTemplate(TestCustomer))
         engine::World::RegisterTemplate(TestCustomer, [](engine::GameObject& root) {
-            root.AddComponent<engine::NavMeshAgent>()->radius = 0.3f;
+            auto* agent = root.AddComponent<engine::NavMeshAgent>();
+            agent->radius = 0.3f;
+            agent->stoppingDistance = 0.15f;
             root.AddComponent<Customer>();
         });
 }
@@ -66,6 +72,8 @@ struct StoreOptions {
     std::vector<int32_t> expansionCustomers;
     int32_t expansionLevel = 0;
     bool withHud = false;
+    /// The checkout counter, its customers' side facing -x and its line running along +z, as in the store.
+    bool withCounter = false;
     /// Builds further scene objects before the store manager (furniture, boxes).
     std::function<void()> scene;
     /// False: the save folder the caller has set up is used, so a second world can load what a first one saved.
@@ -145,6 +153,13 @@ struct StoreWorld {
         }
         if (options.withTemplate)
             store->customerTemplates = {TestCustomer};
+        if (options.withCounter) {
+            engine::GameObject* counterObject =
+                engine::Instantiate(CounterTemplate::Name, {4.5f, 0, -4}, engine::Euler(0, -90, 0));
+            counter = counterObject->GetComponent<CheckoutCounter>();
+            counter->liningDirection = {0, 0, 1};
+            store->checkoutCounter = counter;
+        }
         for (size_t i = 0; i < options.expansionCustomers.size(); ++i) {
             engine::GameObject* wing = engine::GameObject::Create("Expansion " + std::to_string(i));
             auto* expansion = wing->AddComponent<Expansion>();
@@ -181,6 +196,7 @@ struct StoreWorld {
     DataManager* data = nullptr;
     TimeManager* clock = nullptr;
     StoreManager* store = nullptr;
+    CheckoutCounter* counter = nullptr;
     UIManager* display = nullptr;
     engine::MaterialPtr nightMaterial;
 };
