@@ -1,15 +1,12 @@
 #include "content/Content.h"
 
-#include "content/customers/CustomersContent.h"
-#include "content/frontend/FrontendContent.h"
 #include "content/furniture/FurnitureTemplates.h"
 #include "content/icons/Icons.h"
-#include "content/ordering/OrderingContent.h"
+#include "content/scenes/StoreArea.h"
 #include "content/stock/BoxTemplates.h"
 #include "content/stock/ProductModels.h"
 #include "content/stock/TrashCanTemplate.h"
 #include "content/store/StoreSite.h"
-#include "content/warehouse/WarehouseContent.h"
 
 namespace Quillmarsh::Aislewise {
 
@@ -25,10 +22,8 @@ void Content::RegisterAll() {
     TrashCanTemplate::Register();
     FurnitureTemplates::RegisterAll();
     StoreSite::RegisterTemplates();
-    CustomersContent::RegisterTemplates();
-    OrderingContent::RegisterTemplates();
-    WarehouseContent::RegisterTemplates();
-    FrontendContent::RegisterTemplates();
+    for (const StoreArea* area : kStoreAreas)
+        area->RegisterTemplates();
 }
 
 } // namespace Quillmarsh::Aislewise

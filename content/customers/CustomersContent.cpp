@@ -1,4 +1,4 @@
-#include "content/customers/CustomersContent.h"
+#include "content/scenes/StoreArea.h"
 
 #include "content/customers/CounterTemplate.h"
 #include "content/customers/CustomerTemplates.h"
@@ -17,14 +17,16 @@
 
 namespace Quillmarsh::Aislewise {
 
-void CustomersContent::RegisterTemplates() {
+namespace {
+
+void RegisterTemplates() {
     MoneySprites::RegisterAll();
     CustomerTemplates::RegisterAll();
     CounterTemplate::Register();
     PaymentPanels::RegisterTemplates();
 }
 
-void CustomersContent::BuildStoreScene(StoreManager& store) {
+void BuildStoreScene(StoreManager& store) {
     engine::GameObject* object = engine::Instantiate(CounterTemplate::Name, SiteLayout::CheckoutCounterPosition,
                                                      engine::Euler(0, SiteLayout::CheckoutCounterYaw, 0));
     if (!object) {
@@ -37,10 +39,14 @@ void CustomersContent::BuildStoreScene(StoreManager& store) {
     store.customerTemplates = CustomerTemplates::Names();
 }
 
-void CustomersContent::BuildHud(engine::Transform& panels, UIManager& display) {
+void BuildHud(engine::Transform& panels, UIManager& display) {
     display.cashRegister = &PaymentPanels::BuildCashRegister(panels);
     display.paymentTerminal = &PaymentPanels::BuildPaymentTerminal(panels);
     display.chatBubbleTemplate = PaymentPanels::ChatBubbleTemplate;
 }
+
+} // namespace
+
+const StoreArea CustomersContent{RegisterTemplates, BuildStoreScene, BuildHud};
 
 } // namespace Quillmarsh::Aislewise

@@ -1,4 +1,4 @@
-#include "content/frontend/FrontendContent.h"
+#include "content/scenes/StoreArea.h"
 
 #include "content/frontend/CarTemplates.h"
 #include "content/frontend/StreetTraffic.h"
@@ -24,17 +24,20 @@ void EnsureAudioListener() {
     if (ears)
         ears->AddComponent<engine::AudioListener>();
 }
-} // namespace
 
-void FrontendContent::RegisterTemplates() {
+void RegisterTemplates() {
     CarTemplates::RegisterAll();
 }
 
-void FrontendContent::BuildStoreScene(StoreManager&) {
+void BuildStoreScene(StoreManager&) {
     StreetTraffic::Build();
     EnsureAudioListener();
 }
 
-void FrontendContent::BuildHud(engine::Transform&, UIManager&) {}
+void BuildHud(engine::Transform&, UIManager&) {}
+
+} // namespace
+
+const StoreArea FrontendContent{RegisterTemplates, BuildStoreScene, BuildHud};
 
 } // namespace Quillmarsh::Aislewise

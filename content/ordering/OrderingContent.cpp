@@ -1,4 +1,4 @@
-#include "content/ordering/OrderingContent.h"
+#include "content/scenes/StoreArea.h"
 
 #include "content/Shapes.h"
 #include "content/ordering/OrderProgramPanel.h"
@@ -91,13 +91,11 @@ void BuildMonitor(engine::Transform& root, PC& computer) {
     view->SetActive(false);
 }
 
-} // namespace
-
-void OrderingContent::RegisterTemplates() {
+void RegisterTemplates() {
     OrderRowTemplates::RegisterAll();
 }
 
-void OrderingContent::BuildStoreScene(StoreManager&) {
+void BuildStoreScene(StoreManager&) {
     // Built switched off, so the computer wakes (and writes its standby text) once its screen is set.
     engine::GameObject* root = engine::GameObject::Create("PC");
     root->SetActive(false);
@@ -116,8 +114,12 @@ void OrderingContent::BuildStoreScene(StoreManager&) {
     root->SetActive(true);
 }
 
-void OrderingContent::BuildHud(engine::Transform& panels, UIManager& display) {
+void BuildHud(engine::Transform& panels, UIManager& display) {
     OrderProgramPanel::Build(panels, display);
 }
+
+} // namespace
+
+const StoreArea OrderingContent{RegisterTemplates, BuildStoreScene, BuildHud};
 
 } // namespace Quillmarsh::Aislewise

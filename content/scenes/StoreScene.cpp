@@ -1,15 +1,12 @@
 #include "content/scenes/StoreScene.h"
 
 #include "content/audio/AudioManagerTemplate.h"
-#include "content/customers/CustomersContent.h"
-#include "content/frontend/FrontendContent.h"
 #include "content/hud/HudBuilder.h"
 #include "content/hud/PricePanel.h"
-#include "content/ordering/OrderingContent.h"
 #include "content/player/PlayerTemplate.h"
+#include "content/scenes/StoreArea.h"
 #include "content/site/SiteLayout.h"
 #include "content/store/StoreSite.h"
-#include "content/warehouse/WarehouseContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -34,10 +31,8 @@ void StoreScene::Build(engine::Scene&) {
     view->nearClipPlane = 0.05f;
 
     StoreManager& store = StoreSite::BuildStoreScene();
-    CustomersContent::BuildStoreScene(store);
-    OrderingContent::BuildStoreScene(store);
-    WarehouseContent::BuildStoreScene(store);
-    FrontendContent::BuildStoreScene(store);
+    for (const StoreArea* area : kStoreAreas)
+        area->BuildStoreScene(store);
 
     if (engine::World::HasTemplate(kPlayerTemplate))
         engine::Instantiate(kPlayerTemplate, SiteLayout::PlayerStart, engine::Euler({0, 0, 0}));
@@ -49,10 +44,8 @@ void StoreScene::Build(engine::Scene&) {
         engine::Transform& panels = HudBuilder::Panels(hud);
         PricePanel::Build(panels, *display);
         StoreSite::BuildHud(panels, *display);
-        CustomersContent::BuildHud(panels, *display);
-        OrderingContent::BuildHud(panels, *display);
-        WarehouseContent::BuildHud(panels, *display);
-        FrontendContent::BuildHud(panels, *display);
+        for (const StoreArea* area : kStoreAreas)
+            area->BuildHud(panels, *display);
     }
 }
 

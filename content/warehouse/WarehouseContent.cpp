@@ -1,4 +1,4 @@
-#include "content/warehouse/WarehouseContent.h"
+#include "content/scenes/StoreArea.h"
 
 #include "content/site/SiteLayout.h"
 #include "content/warehouse/LabelPanel.h"
@@ -32,13 +32,11 @@ constexpr RackPlace Racks[] = {
     {"StorageRack", {-SiteLayout::HalfWidth + 0.45f, 0.0f, 8.0f}, 90.0f},
 };
 
-} // namespace
-
-void WarehouseContent::RegisterTemplates() {
+void RegisterTemplates() {
     LabelPanel::RegisterTemplates();
 }
 
-void WarehouseContent::BuildStoreScene(StoreManager&) {
+void BuildStoreScene(StoreManager&) {
     engine::GameObject* warehouse = engine::GameObject::Create("WarehouseManager");
     warehouse->AddComponent<::WarehouseManager>()->warehouseBounds = SiteLayout::BackRoomBounds();
     engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
@@ -52,9 +50,13 @@ void WarehouseContent::BuildStoreScene(StoreManager&) {
     }
 }
 
-void WarehouseContent::BuildHud(engine::Transform& panels, UIManager& display) {
+void BuildHud(engine::Transform& panels, UIManager& display) {
     MissionPanel::Build(panels, display);
     LabelPanel::Build(panels, display);
 }
+
+} // namespace
+
+const StoreArea WarehouseContent{RegisterTemplates, BuildStoreScene, BuildHud};
 
 } // namespace Quillmarsh::Aislewise

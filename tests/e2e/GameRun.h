@@ -2,9 +2,9 @@
 // Runs the real executable for the end-to-end tests: under Xvfb when there is no display, with folders of the
 // test's own, and reads back its output and its screenshot.
 #include "engine/math/Color.h"
+#include "tests/support/Png.h"
 
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -79,33 +79,8 @@ inline std::string ReadText(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct Png {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-    /// Pixel coordinates from the top-left, as the image is stored.
-    engine::Color At(int x, int y) const {
-        const size_t i = (static_cast<size_t>(y) * w + x) * 4;
-        return engine::Color::FromBytes(rgba[i], rgba[i + 1], rgba[i + 2]);
-    }
-    /// Pixels in the box (right and bottom excluded) that pass the test.
-    template <class Test> int Count(int left, int top, int right, int bottom, Test test) const {
-        int found = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                found += test(At(x, y)) ? 1 : 0;
-        return found;
-    }
-};
-
-inline bool LoadPng(const fs::path& file, Png& png) {
-    int channels = 0;
-    uint8_t* pixels = stbi_load(file.c_str(), &png.w, &png.h, &channels, 4);
-    if (!pixels)
-        return false;
-    png.rgba.assign(pixels, pixels + static_cast<size_t>(png.w) * png.h * 4);
-    stbi_image_free(pixels);
-    return true;
-}
+using testing_support::LoadPng;
+using testing_support::Png;
 
 inline bool IsBright(engine::Color c) {
     return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;

@@ -6,8 +6,8 @@
 #include "game/player/PlayerController.h"
 #include "tests/game_customers/CustomersFixture.h"
 
+#include "tests/support/Png.h"
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,16 +20,9 @@ constexpr int Width = 1280, Height = 720;
 
 /// Pixels of the picture that `isWanted` picks.
 int Count(const std::string& path, bool (*isWanted)(const uint8_t* rgba)) {
-    int w = 0, h = 0, channels = 0;
-    uint8_t* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    EXPECT_TRUE(data) << "cannot read " << path;
-    if (!data)
-        return -1;
-    int count = 0;
-    for (int i = 0; i < w * h; ++i)
-        count += isWanted(data + static_cast<size_t>(i) * 4) ? 1 : 0;
-    stbi_image_free(data);
-    return count;
+    testing_support::Png png;
+    EXPECT_TRUE(testing_support::LoadPng(path, png)) << "cannot read " << path;
+    return png.rgba.empty() ? -1 : png.CountAll(isWanted);
 }
 
 TEST(CheckoutScreenshot, ShoppersQueueAndTheCounterIsWorked) {

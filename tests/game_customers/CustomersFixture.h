@@ -4,8 +4,8 @@
 // and the chat bubbles, and shelving units that customers shop from.
 #include "content/customers/CounterTemplate.h"
 #include "content/customers/CustomerTemplates.h"
-#include "content/customers/CustomersContent.h"
 #include "content/hud/HudBuilder.h"
+#include "content/scenes/StoreArea.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/NumberFormat.h"
 #include "engine/core/Random.h"
@@ -50,7 +50,7 @@ struct CustomerStore {
         counter->liningDirection = {0, 0, 1};
         store().checkoutCounter = counter;
         store().customerTemplates = CustomerTemplates::Names();
-        CustomersContent::BuildHud(HudBuilder::Panels(base.scene.hud->GetGameObject()), *base.scene.hud);
+        CustomersContent.BuildHud(HudBuilder::Panels(base.scene.hud->GetGameObject()), *base.scene.hud);
         engine::World::Current().EndBuild();
         surface->BuildNavMesh();
         base.scene.world.Step(kDt);

@@ -20,8 +20,8 @@
 #include "game/stock/Shelf.h"
 #include "tests/game_core/StoreFixture.h"
 
+#include "tests/support/Png.h"
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -101,16 +101,9 @@ int Shoot(const std::string& file, bool isPanelOpen, bool (*isWanted)(const uint
         EXPECT_TRUE(renderer.WriteScreenshot(path, error)) << error;
         std::cerr << "screenshot: " << path << "\n";
     }
-    int w = 0, h = 0, channels = 0;
-    uint8_t* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    EXPECT_TRUE(data) << "cannot read " << path;
-    if (!data)
-        return -1;
-    int count = 0;
-    for (int i = 0; i < w * h; ++i)
-        count += isWanted(data + static_cast<size_t>(i) * 4) ? 1 : 0;
-    stbi_image_free(data);
-    return count;
+    testing_support::Png png;
+    EXPECT_TRUE(testing_support::LoadPng(path, png)) << "cannot read " << path;
+    return png.rgba.empty() ? -1 : png.CountAll(isWanted);
 }
 
 TEST(ShelfScreenshot, StockedUnitShowsItsPriceLabels) {

@@ -4,7 +4,7 @@
 // manager, the data manager on a save folder of the test's own, and the computer built as the store scene builds it.
 #include "content/audio/AudioManagerTemplate.h"
 #include "content/hud/HudBuilder.h"
-#include "content/ordering/OrderingContent.h"
+#include "content/scenes/StoreArea.h"
 #include "content/site/SiteLayout.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -78,8 +78,8 @@ struct OrderingStore {
         manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         RegisterAudioManagerTemplate();
         engine::Instantiate(kAudioManagerTemplate);
-        OrderingContent::BuildStoreScene(*store);
-        OrderingContent::BuildHud(HudBuilder::Panels(scene.hud->GetGameObject()), *scene.hud);
+        OrderingContent.BuildStoreScene(*store);
+        OrderingContent.BuildHud(HudBuilder::Panels(scene.hud->GetGameObject()), *scene.hud);
         computer = PC::Instance();
         monitor = scene.hud->PCMonitor();
         Step();

@@ -12,8 +12,8 @@
 #include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
 
+#include "tests/support/Png.h"
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,17 +24,12 @@ namespace {
 
 constexpr int Width = 1280, Height = 720;
 
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-    /// Pixels inside the rect (canvas units of the 1920 x 1080 display, from the top-left) that `isWanted` picks.
+/// A screenshot measured in canvas units of the 1920 x 1080 display, from the top-left.
+struct Picture : testing_support::Png {
     int Count(float left, float top, float width, float height, bool (*isWanted)(const uint8_t*)) const {
         const float scale = static_cast<float>(w) / 1920.0f;
-        int count = 0;
-        for (int y = static_cast<int>(top * scale); y < static_cast<int>((top + height) * scale) && y < h; ++y)
-            for (int x = static_cast<int>(left * scale); x < static_cast<int>((left + width) * scale) && x < w; ++x)
-                count += isWanted(&rgba[(static_cast<size_t>(y) * w + x) * 4]) ? 1 : 0;
-        return count;
+        return Png::Count(static_cast<int>(left * scale), static_cast<int>(top * scale),
+                          static_cast<int>((left + width) * scale), static_cast<int>((top + height) * scale), isWanted);
     }
 };
 
@@ -68,13 +63,7 @@ public:
         EXPECT_TRUE(engine::World::Current().System<engine::Renderer>().WriteScreenshot(path, error)) << error;
         std::cerr << "screenshot: " << path << "\n";
         Picture picture;
-        int channels = 0;
-        uint8_t* data = stbi_load(path.c_str(), &picture.w, &picture.h, &channels, 4);
-        EXPECT_TRUE(data) << "cannot read " << path;
-        if (data) {
-            picture.rgba.assign(data, data + static_cast<size_t>(picture.w) * picture.h * 4);
-            stbi_image_free(data);
-        }
+        EXPECT_TRUE(testing_support::LoadPng(path, picture)) << "cannot read " << path;
         return picture;
     }
 

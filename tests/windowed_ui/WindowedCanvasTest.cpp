@@ -22,8 +22,8 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/WorldText.h"
 
+#include "tests/support/Png.h"
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -193,14 +193,9 @@ int RunUnderXvfb() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-struct Png {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
+struct Png : testing_support::Png {
     /// Screen coordinates, origin bottom-left like the widgets'.
-    Color At(int x, int y) const {
-        size_t i = (static_cast<size_t>(h - 1 - y) * w + x) * 4;
-        return Color::FromBytes(rgba[i], rgba[i + 1], rgba[i + 2]);
-    }
+    Color At(int x, int y) const { return testing_support::Png::At(x, h - 1 - y); }
 };
 
 bool Near(Color a, Color b, float tolerance = 0.06f) {
@@ -238,11 +233,7 @@ TEST(WindowedCanvas, TestCanvasScreenshotShowsWidgetsAndText) {
         std::cerr << "screenshot: " << path << "\n";
     }
     Png png;
-    int channels = 0;
-    uint8_t* data = stbi_load(path.c_str(), &png.w, &png.h, &channels, 4);
-    ASSERT_TRUE(data) << "cannot read " << path;
-    png.rgba.assign(data, data + static_cast<size_t>(png.w) * png.h * 4);
-    stbi_image_free(data);
+    ASSERT_TRUE(testing_support::LoadPng(path, png)) << "cannot read " << path;
     ASSERT_EQ(png.w, Width);
     ASSERT_EQ(png.h, Height);
 
