@@ -5,6 +5,7 @@
 
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace engine {
 
@@ -66,6 +67,14 @@ struct PhysicsWorld::Impl {
     uint64_t syncedVersion = ~0ull;
     int64_t syncedFrame = -1;
     uint64_t syncedRules = ~0ull;
+    uint64_t syncedLayers = ~0ull;
+
+    /// The records on each followed transform, so a sync visits only the transforms that moved.
+    struct Followers {
+        std::vector<BodyRecord*> bodies;
+        std::vector<ColliderRecord*> colliders;
+    };
+    std::unordered_map<const Transform*, Followers> followers;
 
     /// The pairs in contact as last delivered, sorted by key.
     std::vector<std::pair<PairKey, PairState>> pairs;
@@ -75,6 +84,12 @@ struct PhysicsWorld::Impl {
     std::vector<ScannedContact> lastScan;
 
     void Sync(bool force);
+    void Follow(BodyRecord& b);
+    void Follow(ColliderRecord& r);
+    void Unfollow(const BodyRecord& b);
+    void Unfollow(const ColliderRecord& r);
+    void SyncBody(BodyRecord& b, bool moved, bool poll, bool rulesChanged);
+    void SyncCollider(ColliderRecord& r, bool moved, bool poll, bool rulesChanged);
     void InsertStandalone(ColliderRecord& r);
     void RemoveStandalone(ColliderRecord& r);
     void RebuildCompound(BodyRecord& b);
