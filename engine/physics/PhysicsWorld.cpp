@@ -525,6 +525,7 @@ void PhysicsWorld::Impl::Sync(bool force) {
     // Fields cannot tell when they change, so they are polled once a frame; moves come from the transforms'
     // own queue, so a frame costs what moved rather than what the world holds.
     const bool poll = force || Time::frameCount != syncedFrame || rulesChanged || layers != syncedLayers;
+    const bool layersChanged = force || rulesChanged || layers != syncedLayers;
     syncedVersion = version;
     syncedFrame = Time::frameCount;
     syncedRules = rules;
@@ -553,20 +554,20 @@ void PhysicsWorld::Impl::Sync(bool force) {
             const bool isMoved = moved != movedBodies.end() && *moved == owned.get();
             if (isMoved)
                 ++moved;
-            SyncBody(*owned, isMoved, true, rulesChanged);
+            SyncBody(*owned, isMoved, layersChanged, rulesChanged);
         }
         auto movedCollider = movedColliders.begin();
         for (auto& owned : colliders) {
             const bool isMoved = movedCollider != movedColliders.end() && *movedCollider == owned.get();
             if (isMoved)
                 ++movedCollider;
-            SyncCollider(*owned, isMoved, true, rulesChanged);
+            SyncCollider(*owned, isMoved, true, layersChanged, rulesChanged);
         }
     } else {
         for (BodyRecord* b : movedBodies)
             SyncBody(*b, true, false, false);
         for (ColliderRecord* r : movedColliders)
-            SyncCollider(*r, true, false, false);
+            SyncCollider(*r, true, false, false, false);
     }
 
     for (auto& b : bodies)
@@ -574,14 +575,11 @@ void PhysicsWorld::Impl::Sync(bool force) {
             RebuildCompound(*b);
 }
 
-void PhysicsWorld::Impl::SyncBody(BodyRecord& b, bool moved, bool poll, bool rulesChanged) {
-    if (poll) {
-        int layer = b.gameObject->Layer();
-        if (layer != b.layer || (rulesChanged && b.inWorld))
-            b.compoundDirty = true;
-        if (b.IsDynamic() && std::max(1e-4f, b.body->mass) != b.mass)
-            b.compoundDirty = true;
-    }
+void PhysicsWorld::Impl::SyncBody(BodyRecord& b, bool moved, bool layersChanged, bool rulesChanged) {
+    if (layersChanged && (b.gameObject->Layer() != b.layer || (rulesChanged && b.inWorld)))
+        b.compoundDirty = true;
+    if (b.IsDynamic() && std::max(1e-4f, b.body->mass) != b.mass)
+        b.compoundDirty = true;
     if (!moved)
         return;
     const Transform& t = *b.transform;
@@ -600,7 +598,7 @@ void PhysicsWorld::Impl::SyncBody(BodyRecord& b, bool moved, bool poll, bool rul
         world->updateSingleAabb(&rb);
 }
 
-void PhysicsWorld::Impl::SyncCollider(ColliderRecord& r, bool moved, bool poll, bool rulesChanged) {
+void PhysicsWorld::Impl::SyncCollider(ColliderRecord& r, bool moved, bool poll, bool layersChanged, bool rulesChanged) {
     Collider& c = *r.collider;
     const Transform& t = *r.transform;
     bool rescaled = false;
@@ -624,10 +622,14 @@ void PhysicsWorld::Impl::SyncCollider(ColliderRecord& r, bool moved, bool poll, 
             reshaped = true;
             r.shape = std::move(shape);
         }
-        int layer = r.gameObject->Layer();
-        regrouped = layer != r.layer || c.IsTrigger() != r.trigger || rulesChanged;
-        r.layer = layer;
+        // SetTrigger refreshes the collider itself; layers are looked at only when one changed somewhere.
+        regrouped = c.IsTrigger() != r.trigger || rulesChanged;
         r.trigger = c.IsTrigger();
+        if (layersChanged) {
+            int layer = r.gameObject->Layer();
+            regrouped = regrouped || layer != r.layer;
+            r.layer = layer;
+        }
     }
     if (reshaped) {
         BodyRecord* body = r.body;

@@ -78,6 +78,8 @@ struct PhysicsWorld::Impl {
 
     /// The pairs in contact as last delivered, sorted by key.
     std::vector<std::pair<PairKey, PairState>> pairs;
+    /// Bumped whenever pairs are taken out of `pairs` outside a delivery.
+    uint64_t pairsEpoch = 0;
     /// Pairs first seen during this frame's steps, with the velocities of that moment.
     std::map<PairKey, Vector3> firstSeen;
     /// The contacts found after the latest step, sorted by key, one per pair.
@@ -88,8 +90,10 @@ struct PhysicsWorld::Impl {
     void Follow(ColliderRecord& r);
     void Unfollow(const BodyRecord& b);
     void Unfollow(const ColliderRecord& r);
-    void SyncBody(BodyRecord& b, bool moved, bool poll, bool rulesChanged);
-    void SyncCollider(ColliderRecord& r, bool moved, bool poll, bool rulesChanged);
+    /// `moved`: its transform was queued; `poll`: look at its fields; `layersChanged`: some object's layer or
+    /// the layer rules changed since the last look.
+    void SyncBody(BodyRecord& b, bool moved, bool layersChanged, bool rulesChanged);
+    void SyncCollider(ColliderRecord& r, bool moved, bool poll, bool layersChanged, bool rulesChanged);
     void InsertStandalone(ColliderRecord& r);
     void RemoveStandalone(ColliderRecord& r);
     void RebuildCompound(BodyRecord& b);
