@@ -2,7 +2,8 @@
 // The stocked store the frame-budget benchmarks measure: the real store scene, then furnished and stocked the
 // way the game itself does it. Shelving units come from their templates, shelves are filled by boxes' own
 // `Place`, and loose boxes are dropped onto the units as overstock and left to come to rest. Only public calls are
-// used, so the builder keeps working while the scene's content changes; a later benchmark can add customers on top.
+// used, so the builder keeps working while the scene's content changes. `OpenWithCustomers` then opens the stocked
+// store to a crowd of shoppers the store manager spawns itself.
 #include "content/scenes/SceneRegistry.h"
 #include "content/scenes/StoreScene.h"
 #include "content/site/SiteLayout.h"
@@ -12,15 +13,23 @@
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/serial/Resources.h"
 #include "game/core/DataManager.h"
+#include "game/core/GameConfig.h"
 #include "game/furniture/Furniture.h"
 #include "game/furniture/ShelvingUnit.h"
 #include "game/player/Hud.h"
+#include "game/player/PlayerController.h"
 #include "game/stock/Box.h"
 #include "game/stock/Shelf.h"
+#include "game/store/StoreManager.h"
+#include "game/store/StoreSign.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -53,6 +62,36 @@ private:
     std::filesystem::path root;
 };
 
+/// The game's data assets as shipped, but for a store grown to take `maxCustomers` shoppers at once who come
+/// every one to two seconds, so a crowd gathers in half a minute. Restores the shipped assets with the object.
+class CrowdConfig {
+public:
+    explicit CrowdConfig(int maxCustomers) {
+        namespace fs = std::filesystem;
+        root = fs::temp_directory_path() / ("aislewise-bench-assets-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::copy(engine::Resources::Root(), root, fs::copy_options::recursive);
+        nlohmann::json config = nlohmann::json::parse(std::ifstream(root / "GameConfig.json"));
+        config["baseMaxCustomers"] = maxCustomers;
+        config["minSpawnTime"] = 1;
+        config["maxSpawnTime"] = 2;
+        std::ofstream(root / "GameConfig.json") << config.dump(2);
+        engine::Resources::SetRoot(root);
+        GameConfig::Unload();
+    }
+    ~CrowdConfig() {
+        engine::Resources::SetRoot({});
+        GameConfig::Unload();
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    CrowdConfig(const CrowdConfig&) = delete;
+    CrowdConfig& operator=(const CrowdConfig&) = delete;
+
+private:
+    std::filesystem::path root;
+};
+
 /// What the builder put in the store, for the benchmarks' counters.
 struct StockedStoreCounts {
     int shelvingUnits = 0;
@@ -63,6 +102,9 @@ struct StockedStoreCounts {
     int sleepingBoxes = 0;
     /// Simulated seconds the loose boxes took to settle.
     float settleSeconds = 0.0f;
+    /// Customers in the store when measuring began, and simulated seconds it took them to come.
+    int customers = 0;
+    float crowdSeconds = 0.0f;
 };
 
 class StockedStore {
@@ -100,11 +142,25 @@ public:
         return counts;
     }
 
-public:
-    static void ClearSceneForDebug(engine::World& w) { ClearScene(w); }
-    static std::vector<engine::Ref<Box>> DropForDebug(engine::World& w) {
-        auto u = PlaceUnits(w);
-        return DropLooseBoxes(w, u);
+    /// Opens the stocked store the way the player does (a cashier hired at the store manager, the store sign
+    /// turned to open) and steps until the manager has spawned `customers` shoppers, or two simulated minutes
+    /// have passed. The manager's cap must allow that many (see CrowdConfig).
+    static void OpenWithCustomers(engine::World& world, int customers, StockedStoreCounts& counts) {
+        StoreManager* store = StoreManager::Instance();
+        if (!store)
+            return;
+        // The units were placed by hand, not by the player's placing: the shoppers' surface must learn of them.
+        store->UpdateNavigationSurface();
+        store->HireCashier();
+        auto players = world.FindObjectsOfType<PlayerController>();
+        for (StoreSign* sign : world.FindObjectsOfType<StoreSign>())
+            if (!sign->IsOpen() && !players.empty())
+                sign->Interact(*players.front());
+        int frame = 0;
+        for (; frame < 7200 && static_cast<int>(store->Customers().size()) < customers; ++frame)
+            world.Step(kDt);
+        counts.customers = static_cast<int>(store->Customers().size());
+        counts.crowdSeconds = static_cast<float>(frame) * kDt;
     }
 
 private:

@@ -9,11 +9,13 @@
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "game/customers/Customer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 using namespace store_bench;
@@ -46,12 +48,20 @@ void ReportStore(benchmark::State& state, const StockedStoreCounts& counts, engi
     state.counters["sleeping_boxes"] = counts.sleepingBoxes;
     state.counters["settle_s"] = counts.settleSeconds;
     state.counters["objects"] = static_cast<double>(world.ObjectCount());
+    if (counts.customers > 0) {
+        state.counters["customers"] = counts.customers;
+        state.counters["crowd_s"] = counts.crowdSeconds;
+    }
 }
 
-/// One headless frame of the store; `isStocked` adds the units, products and boxes.
-void HeadlessStep(benchmark::State& state, bool isStocked) {
+/// One headless frame of the store; `isStocked` adds the units, products and boxes, `customers` opens it to
+/// that many shoppers.
+void HeadlessStep(benchmark::State& state, bool isStocked, int customers = 0) {
     engine::LogCapture quiet;
     ScratchFolders folders;
+    std::optional<CrowdConfig> crowd;
+    if (customers > 0)
+        crowd.emplace(customers);
     engine::Screen::width = 1280;
     engine::Screen::height = 720;
     engine::World world;
@@ -59,6 +69,16 @@ void HeadlessStep(benchmark::State& state, bool isStocked) {
     StockedStoreCounts counts;
     if (isStocked)
         counts = StockedStore::Stock(world);
+    if (customers > 0)
+        StockedStore::OpenWithCustomers(world, customers, counts);
+    // The shoppers' positions and the till as measuring starts, to show they walk and pay while measured.
+    std::vector<std::pair<engine::Ref<Customer>, engine::Vector3>> startPlaces;
+    const StoreManager* store = customers > 0 ? StoreManager::Instance() : nullptr;
+    if (store)
+        for (const auto& customer : store->Customers())
+            if (Customer* c = customer.Get())
+                startPlaces.emplace_back(customer, c->GetTransform().Position());
+    const double startMoney = DataManager::Instance() ? DataManager::Instance()->PlayerMoney().ToDouble() : 0.0;
     std::vector<double> samples;
     samples.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
@@ -73,6 +93,16 @@ void HeadlessStep(benchmark::State& state, bool isStocked) {
     state.counters["x_real_time"] = samples.empty() ? 0.0 : 1000.0 * StockedStore::kDt * samples.size() / total;
     ReportSpread(state, samples, "step");
     ReportStore(state, counts, world);
+    if (store) {
+        int walked = 0;
+        for (const auto& [customer, start] : startPlaces)
+            if (Customer* c = customer.Get(); !c || glm::distance(c->GetTransform().Position(), start) > 0.5f)
+                ++walked;
+        state.counters["customers_end"] = static_cast<double>(store->Customers().size());
+        // Left the store (so walked out) or moved more than half a metre while measured.
+        state.counters["customers_walked"] = walked;
+        state.counters["takings"] = DataManager::Instance()->PlayerMoney().ToDouble() - startMoney;
+    }
     state.counters["log_errors"] = static_cast<double>(quiet.Count(engine::LogLevel::Error));
 }
 
@@ -85,6 +115,12 @@ void BM_StockedStoreStep(benchmark::State& state) {
     HeadlessStep(state, true);
 }
 BENCHMARK(BM_StockedStoreStep)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+/// The stocked store open, with twenty customers walking, shopping and paying at a hired cashier.
+void BM_StockedStoreCustomersStep(benchmark::State& state) {
+    HeadlessStep(state, true, 20);
+}
+BENCHMARK(BM_StockedStoreCustomersStep)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 /// Windowed frames at 1280x720 paced by nothing but the machine: the time of a whole frame (step and buffer
 /// swap) gives the frames per second; the renderer's preparation (culling, batching) is timed on its own.

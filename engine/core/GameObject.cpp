@@ -33,6 +33,8 @@ void GameObject::SetLayer(int value) {
         Log::Error("'{}': layer {} is outside 0 to 31", name, value);
         return;
     }
+    if (layer != value)
+        ++layerVersion;
     layer = value;
 }
 

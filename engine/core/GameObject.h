@@ -24,6 +24,8 @@ public:
     void SetName(std::string value) { name = std::move(value); }
     /// 0 to 31.
     int Layer() const { return layer; }
+    /// Bumped whenever any object's layer changes: lets systems that copy layers skip checking them.
+    static uint64_t LayerVersion() { return layerVersion; }
     void SetLayer(int value);
 
     bool IsActiveSelf() const { return activeSelf; }
@@ -122,6 +124,7 @@ private:
 
     std::string name;
     int layer = 0;
+    static inline uint64_t layerVersion = 0;
     bool activeSelf = true;
     bool isPrototype = false;
     /// IsActiveInHierarchy as of World::HierarchyVersion `activeCheckedAt`: siblings share their parent's

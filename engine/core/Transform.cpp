@@ -11,8 +11,40 @@
 
 namespace engine {
 
+Transform::~Transform() {
+    if (isMoveQueued)
+        std::erase(movedFollowed, this);
+}
+
+void Transform::AddFollower() {
+    ++followers;
+    RequeueMove();
+}
+
+void Transform::RemoveFollower() {
+    followers = std::max(0, followers - 1);
+}
+
+std::vector<Transform*> Transform::TakeMovedFollowed() {
+    std::vector<Transform*> taken;
+    taken.swap(movedFollowed);
+    for (Transform* t : taken)
+        t->isMoveQueued = false;
+    return taken;
+}
+
+void Transform::RequeueMove() {
+    if (isMoveQueued)
+        return;
+    isMoveQueued = true;
+    movedFollowed.push_back(this);
+}
+
 void Transform::MarkDirty() {
     ++globalVersion;
+    // A followed transform that is dirty is always queued: once its follower has read it, it is clean again.
+    if (followers > 0)
+        RequeueMove();
     // A dirty transform always has dirty descendants, so the walk stops at the first dirty one.
     if (worldDirty)
         return;

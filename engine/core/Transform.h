@@ -14,6 +14,9 @@ enum class Space { Self, World };
 class Transform final : public Component {
 public:
     Transform() = default;
+    ~Transform() override;
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     Vector3 LocalPosition() const { return localPosition; }
     Quaternion LocalRotation() const { return localRotation; }
@@ -84,6 +87,17 @@ public:
         return worldVersion;
     }
 
+    /// Systems that mirror transforms (the physics world) follow the ones they hold, so their sync visits only
+    /// what moved: a followed transform is queued once when it or an ancestor changes, until the queue is taken.
+    /// Whoever takes an entry reads its world matrix before the frame code runs again.
+    void AddFollower();
+    void RemoveFollower();
+    bool IsFollowed() const { return followers > 0; }
+    /// The followed transforms changed since the last take, in the order they changed; the queue is left empty.
+    static std::vector<Transform*> TakeMovedFollowed();
+    /// Puts a taken transform back for another follower (a second world's physics).
+    void RequeueMove();
+
 private:
     friend class GameObject;
     friend class World;
@@ -102,6 +116,10 @@ private:
     mutable Vector3 worldPosition{0, 0, 0};
     mutable Quaternion worldRotation{1, 0, 0, 0};
     mutable uint64_t worldVersion = 0;
+    int followers = 0;
+    bool isMoveQueued = false;
+
+    static inline std::vector<Transform*> movedFollowed;
 
     static inline uint64_t globalVersion = 0;
     static inline uint64_t nextWorldVersion = 1;

@@ -261,8 +261,6 @@ void World::RegisterObject(std::unique_ptr<GameObject> object) {
 void World::RegisterComponent(Component& component) {
     component.serial = nextSerial++;
     index.Add(component);
-    updaters.push_back(&component);
-    lateUpdaters.push_back(&component);
     NoteHierarchyChange();
 }
 
@@ -352,8 +350,25 @@ void World::RunPendingStarts() {
                 continue;
             c->started = true;
             c->Start();
+            // Only started components are updated, so the lists take them now: components on objects that
+            // never wake (hidden panels, stored pages) then cost nothing per frame.
+            if (c->IsAlive()) {
+                InsertInCreationOrder(updaters, *c);
+                InsertInCreationOrder(lateUpdaters, *c);
+            }
         }
     }
+}
+
+void World::InsertInCreationOrder(std::vector<Component*>& list, Component& component) {
+    // Updates run in creation order whenever the components started.
+    if (list.empty() || list.back()->serial < component.serial) {
+        list.push_back(&component);
+        return;
+    }
+    auto at = std::lower_bound(list.begin(), list.end(), component.serial,
+                               [](const Component* c, uint64_t serial) { return c->serial < serial; });
+    list.insert(at, &component);
 }
 
 void World::RunUpdates(bool late) {

@@ -154,8 +154,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects;
     mutable ComponentIndex index;
-    /// Components whose Update (LateUpdate) may do something, in creation order; a component leaves when
-    /// its class turns out to have none.
+    static void InsertInCreationOrder(std::vector<Component*>& list, Component& component);
+    /// Started components whose Update (LateUpdate) may do something, in creation order; a component leaves
+    /// when its class turns out to have none.
     std::vector<Component*> updaters;
     std::vector<Component*> lateUpdaters;
     std::vector<std::unique_ptr<GameObject>> prototypes;

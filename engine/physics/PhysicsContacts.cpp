@@ -89,13 +89,15 @@ void PhysicsWorld::Impl::ScanContacts(std::vector<ScannedContact>& out) {
     int manifolds = dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        // Only a pair's first point counts, so the rest of a manifold's points on the same pair are skipped.
+        const ColliderRecord *taken0 = nullptr, *taken1 = nullptr;
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& pt = m->getContactPoint(p);
             if (pt.getDistance() > ContactDistance)
                 continue;
             ColliderRecord* c0 = ResolveCollider(m->getBody0(), pt.m_index0);
             ColliderRecord* c1 = ResolveCollider(m->getBody1(), pt.m_index1);
-            if (!c0 || !c1 || c0 == c1)
+            if (!c0 || !c1 || c0 == c1 || (c0 == taken0 && c1 == taken1))
                 continue;
             ObjectInfo i0 = InfoOfCollider(*c0), i1 = InfoOfCollider(*c1);
             if (!WantsPair(i0, i1))
@@ -117,6 +119,8 @@ void PhysicsWorld::Impl::ScanContacts(std::vector<ScannedContact>& out) {
             contact.relativeVelocity = velocityOf(b) - velocityOf(a);
             contact.sequence = static_cast<uint32_t>(out.size());
             out.push_back(contact);
+            taken0 = c0;
+            taken1 = c1;
         }
     }
     // The first point found for a pair speaks for it, as the manifolds list them.
@@ -171,9 +175,11 @@ void PhysicsWorld::Impl::Deliver() {
     keys.reserve(pairs.size());
     for (auto& [key, state] : pairs)
         keys.push_back(key);
-    // Callbacks may destroy or disable colliders, which ends their pairs: look each one up again.
-    for (const PairKey& key : keys) {
-        auto it = FindPair(pairs, key);
+    // Callbacks may destroy or disable colliders, which ends their pairs: once one has, look each one up again.
+    const uint64_t epoch = pairsEpoch;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const PairKey& key = keys[i];
+        auto it = epoch == pairsEpoch ? pairs.begin() + static_cast<std::ptrdiff_t>(i) : FindPair(pairs, key);
         if (it == pairs.end())
             continue;
         Collider* a = it->second.a.Get();
@@ -182,12 +188,17 @@ void PhysicsWorld::Impl::Deliver() {
             continue;
         int phase = it->second.entered ? 1 : 0;
         it->second.entered = true;
-        PairState copy = it->second;
+        // What the messages carry, since a callback may end the pair; the handles are not needed for that.
+        PairState copy;
+        copy.relativeVelocity = it->second.relativeVelocity;
+        copy.point = it->second.point;
+        copy.normal = it->second.normal;
         Send(*a, *b, copy, key.trigger, phase);
     }
 }
 
 void PhysicsWorld::Impl::EndPairsOf(const Collider& c) {
+    ++pairsEpoch;
     std::vector<PairState> ended;
     std::erase_if(pairs, [&](auto& entry) {
         if (entry.second.a.Raw() != &c && entry.second.b.Raw() != &c)

@@ -358,6 +358,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     r.isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
     collider.record = &r;
     impl->colliders.push_back(std::move(owned));
+    impl->Follow(r);
     if (!impl->BuildShape(r) && r.shape.mesh)
         Log::Warning("MeshCollider on '{}' has no triangles: it collides with nothing",
                      collider.GetGameObject().Name());
@@ -379,6 +380,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
         r->btShape->getAabb(impl->WorldOf(*r), lo, hi);
     BodyRecord* own = r->body;
     impl->DetachCollider(*r);
+    impl->Unfollow(*r);
     collider.record = nullptr;
     auto& list = impl->colliders;
     list.erase(std::remove_if(list.begin(), list.end(), [r](auto& c) { return c.get() == r; }), list.end());
@@ -406,6 +408,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     b.rb->setUserIndex(static_cast<int>(RecordKind::Body));
     body.record = &b;
     impl->bodies.push_back(std::move(owned));
+    impl->Follow(b);
 
     // Colliders already registered below this body join it, unless a nearer body owns them.
     for (Collider* c : body.GetGameObject().GetComponentsInChildren<Collider>(true)) {
@@ -443,6 +446,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
         b->inWorld = false;
     }
     body.record = nullptr;
+    impl->Unfollow(*b);
     auto members = b->colliders;
     b->colliders.clear();
     for (ColliderRecord* cr : members) {
@@ -480,47 +484,127 @@ void PhysicsWorld::SyncTransforms() {
     impl->Sync(true);
 }
 
+void PhysicsWorld::Impl::Follow(BodyRecord& b) {
+    followers[b.transform].bodies.push_back(&b);
+    b.transform->AddFollower();
+}
+
+void PhysicsWorld::Impl::Follow(ColliderRecord& r) {
+    followers[r.transform].colliders.push_back(&r);
+    r.transform->AddFollower();
+}
+
+void PhysicsWorld::Impl::Unfollow(const BodyRecord& b) {
+    auto it = followers.find(b.transform);
+    if (it == followers.end())
+        return;
+    std::erase(it->second.bodies, &b);
+    if (it->second.bodies.empty() && it->second.colliders.empty())
+        followers.erase(it);
+    b.transform->RemoveFollower();
+}
+
+void PhysicsWorld::Impl::Unfollow(const ColliderRecord& r) {
+    auto it = followers.find(r.transform);
+    if (it == followers.end())
+        return;
+    std::erase(it->second.colliders, &r);
+    if (it->second.bodies.empty() && it->second.colliders.empty())
+        followers.erase(it);
+    r.transform->RemoveFollower();
+}
+
 void PhysicsWorld::Impl::Sync(bool force) {
     uint64_t version = Transform::GlobalVersion();
     uint64_t rules = Physics::LayerRulesVersion();
     // Field edits (sizes, centres, masses) do not bump the transform version, so a new frame resyncs too.
     if (!force && version == syncedVersion && Time::frameCount == syncedFrame && rules == syncedRules)
         return;
-    bool rulesChanged = rules != syncedRules;
+    const bool rulesChanged = rules != syncedRules;
+    const uint64_t layers = GameObject::LayerVersion();
+    // Fields cannot tell when they change, so they are polled once a frame; moves come from the transforms'
+    // own queue, so a frame costs what moved rather than what the world holds.
+    const bool poll = force || Time::frameCount != syncedFrame || rulesChanged || layers != syncedLayers;
+    const bool layersChanged = force || rulesChanged || layers != syncedLayers;
     syncedVersion = version;
     syncedFrame = Time::frameCount;
     syncedRules = rules;
+    syncedLayers = layers;
 
-    for (auto& owned : bodies) {
-        BodyRecord& b = *owned;
-        const Transform& t = *b.transform;
-        int layer = b.gameObject->Layer();
-        if (layer != b.layer || (rulesChanged && b.inWorld))
-            b.compoundDirty = true;
-        if (b.IsDynamic() && std::max(1e-4f, b.body->mass) != b.mass)
-            b.compoundDirty = true;
-        const Matrix4& m = t.LocalToWorldMatrix();
-        if (m != b.matrix) {
-            b.matrix = m;
-            btRigidBody& rb = *b.rb;
-            rb.setWorldTransform(PoseOf(t));
-            // A dynamic body set by hand is teleported; a kinematic one moves there over the next step.
-            if (b.IsDynamic()) {
-                rb.setInterpolationWorldTransform(rb.getWorldTransform());
-                rb.activate(true);
-            }
-            if (b.inWorld)
-                world->updateSingleAabb(&rb);
+    // In registration order, bodies first, as a walk over everything would meet them.
+    std::vector<BodyRecord*> movedBodies;
+    std::vector<ColliderRecord*> movedColliders;
+    for (Transform* t : Transform::TakeMovedFollowed()) {
+        auto it = followers.find(t);
+        if (it == followers.end()) {
+            if (t->IsFollowed())
+                t->RequeueMove(); // another world's
+            continue;
         }
+        movedBodies.insert(movedBodies.end(), it->second.bodies.begin(), it->second.bodies.end());
+        movedColliders.insert(movedColliders.end(), it->second.colliders.begin(), it->second.colliders.end());
+    }
+    auto byOrder = [](const auto* x, const auto* y) { return x->order < y->order; };
+    std::sort(movedBodies.begin(), movedBodies.end(), byOrder);
+    std::sort(movedColliders.begin(), movedColliders.end(), byOrder);
+
+    if (poll) {
+        auto moved = movedBodies.begin();
+        for (auto& owned : bodies) {
+            const bool isMoved = moved != movedBodies.end() && *moved == owned.get();
+            if (isMoved)
+                ++moved;
+            SyncBody(*owned, isMoved, layersChanged, rulesChanged);
+        }
+        auto movedCollider = movedColliders.begin();
+        for (auto& owned : colliders) {
+            const bool isMoved = movedCollider != movedColliders.end() && *movedCollider == owned.get();
+            if (isMoved)
+                ++movedCollider;
+            SyncCollider(*owned, isMoved, true, layersChanged, rulesChanged);
+        }
+    } else {
+        for (BodyRecord* b : movedBodies)
+            SyncBody(*b, true, false, false);
+        for (ColliderRecord* r : movedColliders)
+            SyncCollider(*r, true, false, false, false);
     }
 
-    for (auto& owned : colliders) {
-        ColliderRecord& r = *owned;
-        Collider& c = *r.collider;
-        const Transform& t = *r.transform;
+    for (auto& b : bodies)
+        if (b->compoundDirty)
+            RebuildCompound(*b);
+}
+
+void PhysicsWorld::Impl::SyncBody(BodyRecord& b, bool moved, bool layersChanged, bool rulesChanged) {
+    if (layersChanged && (b.gameObject->Layer() != b.layer || (rulesChanged && b.inWorld)))
+        b.compoundDirty = true;
+    if (b.IsDynamic() && std::max(1e-4f, b.body->mass) != b.mass)
+        b.compoundDirty = true;
+    if (!moved)
+        return;
+    const Transform& t = *b.transform;
+    const Matrix4& m = t.LocalToWorldMatrix();
+    if (m == b.matrix)
+        return;
+    b.matrix = m;
+    btRigidBody& rb = *b.rb;
+    rb.setWorldTransform(PoseOf(t));
+    // A dynamic body set by hand is teleported; a kinematic one moves there over the next step.
+    if (b.IsDynamic()) {
+        rb.setInterpolationWorldTransform(rb.getWorldTransform());
+        rb.activate(true);
+    }
+    if (b.inWorld)
+        world->updateSingleAabb(&rb);
+}
+
+void PhysicsWorld::Impl::SyncCollider(ColliderRecord& r, bool moved, bool poll, bool layersChanged, bool rulesChanged) {
+    Collider& c = *r.collider;
+    const Transform& t = *r.transform;
+    bool rescaled = false;
+    if (moved) {
         const Matrix4& m = t.LocalToWorldMatrix();
-        bool moved = m != r.matrix;
-        bool rescaled = false;
+        moved = m != r.matrix;
         if (moved) {
             r.matrix = m;
             // The scale the shape was built with stays the reference, so drift cannot creep past the tolerance.
@@ -529,58 +613,64 @@ void PhysicsWorld::Impl::Sync(bool force) {
             if (rescaled)
                 r.scale = scale;
         }
+    }
+    bool reshaped = rescaled;
+    bool regrouped = false;
+    if (poll) {
         ColliderShape shape = c.Shape();
-        bool reshaped = rescaled || !(shape == r.shape);
-        int layer = r.gameObject->Layer();
-        bool regrouped = layer != r.layer || c.IsTrigger() != r.trigger || rulesChanged;
-        r.layer = layer;
-        r.trigger = c.IsTrigger();
-        if (reshaped) {
-            r.shape = shape;
-            BodyRecord* body = r.body;
-            if (body) {
-                body->compoundDirty = true;
-            } else {
-                RemoveStandalone(r);
-            }
-            BuildShape(r);
-            if (!body)
-                InsertStandalone(r);
-            continue;
+        if (!(shape == r.shape)) {
+            reshaped = true;
+            r.shape = std::move(shape);
         }
-        if (r.body) {
-            if (regrouped)
-                r.body->compoundDirty = true;
-            if (moved && r.childIndex >= 0 && !r.body->compoundDirty) {
-                btTransform local = ChildLocal(*r.body, r);
-                if (!NearlyEqual(local, r.body->compound->getChildTransform(r.childIndex))) {
-                    r.body->compound->updateChildTransform(r.childIndex, local, true);
-                    if (r.body->inWorld)
-                        world->updateSingleAabb(r.body->rb.get());
-                }
-            }
-        } else if (regrouped) {
-            RemoveStandalone(r);
-            InsertStandalone(r);
-        } else if (moved && r.inWorld) {
-            // Sleeping things keep their boxes; a moved static collider must update its own and wake what it
-            // leaves or reaches.
-            btVector3 fromLo, fromHi, toLo, toHi;
-            r.object->getCollisionShape()->getAabb(r.object->getWorldTransform(), fromLo, fromHi);
-            r.object->setWorldTransform(PoseOf(t) * r.offset);
-            world->updateSingleAabb(r.object.get());
-            if (!r.isController && !r.trigger) {
-                r.object->getCollisionShape()->getAabb(r.object->getWorldTransform(), toLo, toHi);
-                fromLo.setMin(toLo);
-                fromHi.setMax(toHi);
-                WakeBodiesTouching(fromLo, fromHi, nullptr);
-            }
+        // SetTrigger refreshes the collider itself; layers are looked at only when one changed somewhere.
+        regrouped = c.IsTrigger() != r.trigger || rulesChanged;
+        r.trigger = c.IsTrigger();
+        if (layersChanged) {
+            int layer = r.gameObject->Layer();
+            regrouped = regrouped || layer != r.layer;
+            r.layer = layer;
         }
     }
-
-    for (auto& b : bodies)
-        if (b->compoundDirty)
-            RebuildCompound(*b);
+    if (reshaped) {
+        BodyRecord* body = r.body;
+        if (body) {
+            body->compoundDirty = true;
+        } else {
+            RemoveStandalone(r);
+        }
+        BuildShape(r);
+        if (!body)
+            InsertStandalone(r);
+        return;
+    }
+    if (r.body) {
+        if (regrouped)
+            r.body->compoundDirty = true;
+        if (moved && r.childIndex >= 0 && !r.body->compoundDirty) {
+            btTransform local = ChildLocal(*r.body, r);
+            if (!NearlyEqual(local, r.body->compound->getChildTransform(r.childIndex))) {
+                r.body->compound->updateChildTransform(r.childIndex, local, true);
+                if (r.body->inWorld)
+                    world->updateSingleAabb(r.body->rb.get());
+            }
+        }
+    } else if (regrouped) {
+        RemoveStandalone(r);
+        InsertStandalone(r);
+    } else if (moved && r.inWorld) {
+        // Sleeping things keep their boxes; a moved static collider must update its own and wake what it
+        // leaves or reaches.
+        btVector3 fromLo, fromHi, toLo, toHi;
+        r.object->getCollisionShape()->getAabb(r.object->getWorldTransform(), fromLo, fromHi);
+        r.object->setWorldTransform(PoseOf(t) * r.offset);
+        world->updateSingleAabb(r.object.get());
+        if (!r.isController && !r.trigger) {
+            r.object->getCollisionShape()->getAabb(r.object->getWorldTransform(), toLo, toHi);
+            fromLo.setMin(toLo);
+            fromHi.setMax(toHi);
+            WakeBodiesTouching(fromLo, fromHi, nullptr);
+        }
+    }
 }
 
 // --- Stepping -------------------------------------------------------------------------------

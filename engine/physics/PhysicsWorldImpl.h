@@ -5,6 +5,7 @@
 
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace engine {
 
@@ -66,15 +67,33 @@ struct PhysicsWorld::Impl {
     uint64_t syncedVersion = ~0ull;
     int64_t syncedFrame = -1;
     uint64_t syncedRules = ~0ull;
+    uint64_t syncedLayers = ~0ull;
+
+    /// The records on each followed transform, so a sync visits only the transforms that moved.
+    struct Followers {
+        std::vector<BodyRecord*> bodies;
+        std::vector<ColliderRecord*> colliders;
+    };
+    std::unordered_map<const Transform*, Followers> followers;
 
     /// The pairs in contact as last delivered, sorted by key.
     std::vector<std::pair<PairKey, PairState>> pairs;
+    /// Bumped whenever pairs are taken out of `pairs` outside a delivery.
+    uint64_t pairsEpoch = 0;
     /// Pairs first seen during this frame's steps, with the velocities of that moment.
     std::map<PairKey, Vector3> firstSeen;
     /// The contacts found after the latest step, sorted by key, one per pair.
     std::vector<ScannedContact> lastScan;
 
     void Sync(bool force);
+    void Follow(BodyRecord& b);
+    void Follow(ColliderRecord& r);
+    void Unfollow(const BodyRecord& b);
+    void Unfollow(const ColliderRecord& r);
+    /// `moved`: its transform was queued; `poll`: look at its fields; `layersChanged`: some object's layer or
+    /// the layer rules changed since the last look.
+    void SyncBody(BodyRecord& b, bool moved, bool layersChanged, bool rulesChanged);
+    void SyncCollider(ColliderRecord& r, bool moved, bool poll, bool layersChanged, bool rulesChanged);
     void InsertStandalone(ColliderRecord& r);
     void RemoveStandalone(ColliderRecord& r);
     void RebuildCompound(BodyRecord& b);

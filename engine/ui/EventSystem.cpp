@@ -122,13 +122,16 @@ std::optional<Vector2> EventSystem::PointerPosition(int pointerId) const {
 uint64_t EventSystem::WidgetsVersion() {
     // Sums of counters that only grow change whenever one of them does.
     uint64_t version = World::HierarchyVersion() + RectTransform::MovedVersion();
-    // A world-space canvas moves on screen whenever the camera or the canvas does.
-    bool hasWorldCanvas = false;
+    // A world-space canvas moves on screen whenever its camera or the canvas does; nothing else moving matters.
     if (World* world = World::CurrentOrNull())
         world->ForEachObjectOfType<Canvas>([&](Canvas& c) {
-            hasWorldCanvas = hasWorldCanvas || (c.IsEnabled() && c.renderMode == RenderMode::WorldSpace);
+            if (c.renderMode != RenderMode::WorldSpace || !c.IsActiveAndEnabled())
+                return;
+            version += c.GetTransform().WorldVersion();
+            if (Camera* camera = c.EventCamera())
+                version += camera->GetTransform().WorldVersion();
         });
-    return hasWorldCanvas ? version + Transform::GlobalVersion() : version;
+    return version;
 }
 
 bool EventSystem::IsInteractiveHit(const UiRaycastHit& hit) {
