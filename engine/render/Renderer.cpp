@@ -97,6 +97,9 @@ void Renderer::CollectShadows(Frame& f, const Frustum& frustum) {
     World::Current().ForEachObjectOfType<ContactShadow>([&](ContactShadow& shadow) {
         if (!shadow.IsEnabled() || shadow.opacity <= 0.0f)
             return;
+        // What the player holds is drawn over the world, far from any floor: it casts nothing.
+        if ((heldObjectLayerMask >> shadow.GetGameObject().Layer()) & 1u)
+            return;
         Vector2 lo, hi;
         float y = 0.0f;
         if (!shadow.Footprint(lo, hi, y))
