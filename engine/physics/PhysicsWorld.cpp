@@ -495,23 +495,21 @@ void PhysicsWorld::Impl::Follow(ColliderRecord& r) {
 }
 
 void PhysicsWorld::Impl::Unfollow(const BodyRecord& b) {
-    auto it = followers.find(b.transform);
-    if (it == followers.end())
-        return;
-    std::erase(it->second.bodies, &b);
-    if (it->second.bodies.empty() && it->second.colliders.empty())
-        followers.erase(it);
-    b.transform->RemoveFollower(TransformFollower::Physics);
+    DropFollower(*b.transform, [&](Followers& f) { std::erase(f.bodies, &b); });
 }
 
 void PhysicsWorld::Impl::Unfollow(const ColliderRecord& r) {
-    auto it = followers.find(r.transform);
+    DropFollower(*r.transform, [&](Followers& f) { std::erase(f.colliders, &r); });
+}
+
+void PhysicsWorld::Impl::DropFollower(Transform& t, const std::function<void(Followers&)>& drop) {
+    auto it = followers.find(&t);
     if (it == followers.end())
         return;
-    std::erase(it->second.colliders, &r);
+    drop(it->second);
     if (it->second.bodies.empty() && it->second.colliders.empty())
         followers.erase(it);
-    r.transform->RemoveFollower(TransformFollower::Physics);
+    t.RemoveFollower(TransformFollower::Physics);
 }
 
 void PhysicsWorld::Impl::Sync(bool force) {
