@@ -1,7 +1,8 @@
-// Frame budget of the store: the real store scene, empty as it loads and stocked through the game's own calls
-// (StockedStore.h). Headless cases measure the CPU of one `World::Step` at the fixed 1/60 s step; windowed ones
-// (run under xvfb-run) measure the renderer's frame preparation and the frames per second that reach the
-// screen. Per-frame times are sampled one by one so the median and the slowest frames show, not only the mean.
+// Frame budget of the store: the real store scene, empty as it loads, stocked through the game's own calls
+// (StockedStore.h), and stocked and open to twenty shoppers the store manager spawns itself. Headless cases measure the
+// CPU of one `World::Step` at the fixed 1/60 s step; windowed ones (run under xvfb-run) measure the renderer's frame
+// preparation and the frames per second that reach the screen. Per-frame times are sampled one by one so the median and
+// the slowest frames show, not only the mean.
 #include "bench/StockedStore.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"

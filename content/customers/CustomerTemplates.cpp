@@ -9,6 +9,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshIgnore.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ContactShadow.h"
 #include "game/customers/Customer.h"
 #include "game/customers/HandAttachments.h"
 
@@ -136,6 +137,7 @@ void Build(engine::GameObject& root, const Kind& kind) {
     agent->stoppingDistance = 0.15f;
     root.AddComponent<engine::Animator>(CustomerTemplates::Controller());
     BuildFigure(root, kind);
+    root.AddComponent<engine::ContactShadow>();
     root.AddComponent<engine::JointedFigure>();
     auto* customer = root.AddComponent<Customer>();
     customer->handAttachments = root.GetComponent<HandAttachments>();

@@ -6,6 +6,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/nav/NavMeshIgnore.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/SpriteRenderer.h"
@@ -53,6 +54,7 @@ void SetCatalogue(Furniture& furniture, const Catalogue& entry) {
     furniture.mainRenderer = furniture.GetGameObject().GetComponent<engine::MeshRenderer>();
     // What the player's focus lights up.
     furniture.GetGameObject().AddComponent<engine::Outline>()->SetEnabled(false);
+    furniture.GetGameObject().AddComponent<engine::ContactShadow>();
 }
 
 /// The body of a piece `size` large standing on its origin, with a solid collider over it.

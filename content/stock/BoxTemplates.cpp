@@ -3,9 +3,10 @@
 #include "content/Shapes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/math/Rotation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/WorldText.h"
 #include "game/stock/Box.h"
@@ -85,6 +86,7 @@ void Build(engine::GameObject& root, engine::Vector3 grid) {
         Shapes::BoxPart({wall, h, d}, {-w * 0.5f + wall * 0.5f, h * 0.5f, 0}, engine::Color::white),
     });
     Shapes::AddRenderer(root, body, "Cardboard", cardboard);
+    root.AddComponent<engine::ContactShadow>();
 
     auto* collider = root.AddComponent<engine::BoxCollider>();
     collider->size = outer;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/Meshes.h"
 #include "game/stock/TrashCanLid.h"
 
@@ -22,6 +23,7 @@ void Build(engine::GameObject& root) {
     body.mesh = engine::Meshes::Cylinder(kRadius, kHeight);
     body.transform = glm::translate(engine::Matrix4(1.0f), {0, kHeight * 0.5f, 0});
     Shapes::AddRenderer(root, engine::Meshes::Combine({body}), "Trash Can", bin);
+    root.AddComponent<engine::ContactShadow>();
     // Solid, so boxes land on the bin rather than fall through it into the floor.
     auto* solid = root.AddComponent<engine::BoxCollider>();
     solid->size = {kRadius * 2, kHeight, kRadius * 2};
@@ -32,7 +34,8 @@ void Build(engine::GameObject& root) {
     engine::MeshPart cap;
     cap.mesh = engine::Meshes::Cylinder(kRadius * 1.05f, 0.04f);
     cap.transform = glm::translate(engine::Matrix4(1.0f), {0, 0.02f, 0});
-    Shapes::AddRenderer(*lid, engine::Meshes::Combine({cap}), "Trash Can Lid", engine::Color{0.18f, 0.34f, 0.24f, 1.0f});
+    Shapes::AddRenderer(*lid, engine::Meshes::Combine({cap}), "Trash Can Lid",
+                        engine::Color{0.18f, 0.34f, 0.24f, 1.0f});
     // Reaches above the rim, so a box dropped or thrown onto the bin is inside it before it settles.
     lid->AddComponent<engine::SphereCollider>()->radius = kRadius * 1.6f;
     lid->AddComponent<TrashCanLid>();

@@ -65,6 +65,10 @@ void BuildStartingFurniture() {
 /// lamps inside day and night, and lamps outside that the clock lights at night.
 void BuildDayAndNight(NightLights& night) {
     engine::RenderSettings::ambientLight = {0.66f, 0.66f, 0.68f, 1.0f};
+    // Sky from above and warm floor light from below, so the faces of shelves and boxes read apart.
+    engine::RenderSettings::useHemisphereAmbient = true;
+    engine::RenderSettings::ambientSkyColor = {0.74f, 0.77f, 0.82f, 1.0f};
+    engine::RenderSettings::ambientGroundColor = {0.48f, 0.45f, 0.40f, 1.0f};
     engine::RenderSettings::fog = true;
     engine::RenderSettings::fogMode = engine::FogMode::Linear;
     engine::RenderSettings::fogStartDistance = 30.0f;

@@ -5,6 +5,7 @@
 #include "content/store/SiteKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Rotation.h"
+#include "engine/render/ContactShadow.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -103,6 +104,15 @@ void BuildBounds(engine::Transform& root) {
     hedge.Build(root, "Hedge");
 }
 
+/// A soft blob on the pavement under a post or a tree drawn in the merged street mesh.
+void GroundShadow(const std::string& name, engine::Transform& root, engine::Vector3 at, engine::Vector2 size) {
+    engine::GameObject* object = engine::GameObject::Create(name, &root);
+    object->GetTransform().SetPosition(at);
+    auto* shadow = object->AddComponent<engine::ContactShadow>();
+    shadow->footprintSize = size;
+    shadow->softness = 0.4f;
+}
+
 void BuildLampsAndTrees(engine::Transform& root, NightLights& night) {
     MeshBatch batch;
     const float z = L::PavementMinZ + 0.5f;
@@ -114,6 +124,7 @@ void BuildLampsAndTrees(engine::Transform& root, NightLights& night) {
         batch.Box(SiteKit::Opaque(), {0.34f, 0.1f, 0.5f}, {x, height - 0.06f, z + 0.85f}, SiteKit::Frame);
         batch.Box(SiteKit::NightLamp(), {0.28f, 0.02f, 0.42f}, {x, height - 0.12f, z + 0.85f}, Color::white);
         SiteKit::Solid("Street Lamp Post", &root, {x, height * 0.5f, z}, {0.16f, height, 0.16f});
+        GroundShadow("Street Lamp Post Shadow", root, {x, 0, z}, {0.3f, 0.3f});
         SiteKit::NightGlow("Street Lamp Glow " + std::to_string(++index), root, {x, height - 0.4f, z + 0.9f}, 1.0f,
                            9.0f, night);
         // A tree between every two lamps.
@@ -123,6 +134,7 @@ void BuildLampsAndTrees(engine::Transform& root, NightLights& night) {
             batch.Part(SiteKit::Opaque(), Ball(1.1f, {treeX, 2.8f, z + 0.3f}, Leaves));
             batch.Part(SiteKit::Opaque(), Ball(0.8f, {treeX + 0.5f, 3.3f, z + 0.1f}, Leaves));
             SiteKit::Solid("Tree", &root, {treeX, 1.1f, z + 0.3f}, {0.3f, 2.2f, 0.3f});
+            GroundShadow("Tree Shadow", root, {treeX + 0.2f, 0, z + 0.2f}, {1.8f, 1.6f});
         }
     }
     batch.Build(root, "Street Furniture");

@@ -39,12 +39,17 @@ void GameObject::SetLayer(int value) {
 }
 
 bool GameObject::IsActiveInHierarchy() const {
-    for (const Transform* t = transform; t; t = t->Parent()) {
-        const GameObject& go = t->GetGameObject();
-        if (!go.activeSelf || !go.IsAlive())
-            return false;
-    }
-    return true;
+    // Asked for every renderer and every lookup each frame.
+    const uint64_t version = World::HierarchyVersion();
+    if (activeCheckedAt == version)
+        return activeCached;
+    bool isActive = activeSelf && IsAlive();
+    if (isActive)
+        if (const Transform* parent = transform->Parent())
+            isActive = parent->GetGameObject().IsActiveInHierarchy();
+    activeCached = isActive;
+    activeCheckedAt = version;
+    return isActive;
 }
 
 void GameObject::SetActive(bool value) {

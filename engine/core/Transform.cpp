@@ -12,39 +12,43 @@
 namespace engine {
 
 Transform::~Transform() {
-    if (isMoveQueued)
-        std::erase(movedFollowed, this);
+    for (size_t k = 0; k < FollowerKinds; ++k)
+        if (isMoveQueued[k])
+            std::erase(movedFollowed[k], this);
 }
 
-void Transform::AddFollower() {
-    ++followers;
-    RequeueMove();
+void Transform::AddFollower(TransformFollower kind) {
+    ++followers[Channel(kind)];
+    RequeueMove(kind);
 }
 
-void Transform::RemoveFollower() {
-    followers = std::max(0, followers - 1);
+void Transform::RemoveFollower(TransformFollower kind) {
+    followers[Channel(kind)] = std::max(0, followers[Channel(kind)] - 1);
 }
 
-std::vector<Transform*> Transform::TakeMovedFollowed() {
+std::vector<Transform*> Transform::TakeMovedFollowed(TransformFollower kind) {
+    const size_t k = Channel(kind);
     std::vector<Transform*> taken;
-    taken.swap(movedFollowed);
+    taken.swap(movedFollowed[k]);
     for (Transform* t : taken)
-        t->isMoveQueued = false;
+        t->isMoveQueued[k] = false;
     return taken;
 }
 
-void Transform::RequeueMove() {
-    if (isMoveQueued)
+void Transform::RequeueMove(TransformFollower kind) {
+    const size_t k = Channel(kind);
+    if (isMoveQueued[k])
         return;
-    isMoveQueued = true;
-    movedFollowed.push_back(this);
+    isMoveQueued[k] = true;
+    movedFollowed[k].push_back(this);
 }
 
 void Transform::MarkDirty() {
     ++globalVersion;
     // A followed transform that is dirty is always queued: once its follower has read it, it is clean again.
-    if (followers > 0)
-        RequeueMove();
+    for (size_t k = 0; k < FollowerKinds; ++k)
+        if (followers[k] > 0)
+            RequeueMove(static_cast<TransformFollower>(k));
     // A dirty transform always has dirty descendants, so the walk stops at the first dirty one.
     if (worldDirty)
         return;

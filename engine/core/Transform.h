@@ -2,12 +2,17 @@
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
 enum class Space { Self, World };
+
+/// The systems that mirror transforms and follow the moves of the ones they hold, each on its own queue.
+enum class TransformFollower : uint8_t { Physics = 0, Render = 1 };
 
 /// Position, rotation and scale of a game object within its parent's frame. World values are
 /// derived from the parent chain and cached until something above them changes.
@@ -90,13 +95,13 @@ public:
     /// Systems that mirror transforms (the physics world) follow the ones they hold, so their sync visits only
     /// what moved: a followed transform is queued once when it or an ancestor changes, until the queue is taken.
     /// Whoever takes an entry reads its world matrix before the frame code runs again.
-    void AddFollower();
-    void RemoveFollower();
-    bool IsFollowed() const { return followers > 0; }
+    void AddFollower(TransformFollower kind);
+    void RemoveFollower(TransformFollower kind);
+    bool IsFollowed(TransformFollower kind) const { return followers[Channel(kind)] > 0; }
     /// The followed transforms changed since the last take, in the order they changed; the queue is left empty.
-    static std::vector<Transform*> TakeMovedFollowed();
-    /// Puts a taken transform back for another follower (a second world's physics).
-    void RequeueMove();
+    static std::vector<Transform*> TakeMovedFollowed(TransformFollower kind);
+    /// Puts a taken transform back for another follower of that kind (a second world's).
+    void RequeueMove(TransformFollower kind);
 
 private:
     friend class GameObject;
@@ -116,10 +121,12 @@ private:
     mutable Vector3 worldPosition{0, 0, 0};
     mutable Quaternion worldRotation{1, 0, 0, 0};
     mutable uint64_t worldVersion = 0;
-    int followers = 0;
-    bool isMoveQueued = false;
+    static constexpr size_t FollowerKinds = 2;
+    static size_t Channel(TransformFollower kind) { return static_cast<size_t>(kind); }
+    std::array<int, FollowerKinds> followers{};
+    std::array<bool, FollowerKinds> isMoveQueued{};
 
-    static inline std::vector<Transform*> movedFollowed;
+    static inline std::array<std::vector<Transform*>, FollowerKinds> movedFollowed;
 
     static inline uint64_t globalVersion = 0;
     static inline uint64_t nextWorldVersion = 1;

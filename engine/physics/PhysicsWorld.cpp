@@ -486,32 +486,30 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::Impl::Follow(BodyRecord& b) {
     followers[b.transform].bodies.push_back(&b);
-    b.transform->AddFollower();
+    b.transform->AddFollower(TransformFollower::Physics);
 }
 
 void PhysicsWorld::Impl::Follow(ColliderRecord& r) {
     followers[r.transform].colliders.push_back(&r);
-    r.transform->AddFollower();
+    r.transform->AddFollower(TransformFollower::Physics);
 }
 
 void PhysicsWorld::Impl::Unfollow(const BodyRecord& b) {
-    auto it = followers.find(b.transform);
-    if (it == followers.end())
-        return;
-    std::erase(it->second.bodies, &b);
-    if (it->second.bodies.empty() && it->second.colliders.empty())
-        followers.erase(it);
-    b.transform->RemoveFollower();
+    DropFollower(*b.transform, [&](Followers& f) { std::erase(f.bodies, &b); });
 }
 
 void PhysicsWorld::Impl::Unfollow(const ColliderRecord& r) {
-    auto it = followers.find(r.transform);
+    DropFollower(*r.transform, [&](Followers& f) { std::erase(f.colliders, &r); });
+}
+
+void PhysicsWorld::Impl::DropFollower(Transform& t, const std::function<void(Followers&)>& drop) {
+    auto it = followers.find(&t);
     if (it == followers.end())
         return;
-    std::erase(it->second.colliders, &r);
+    drop(it->second);
     if (it->second.bodies.empty() && it->second.colliders.empty())
         followers.erase(it);
-    r.transform->RemoveFollower();
+    t.RemoveFollower(TransformFollower::Physics);
 }
 
 void PhysicsWorld::Impl::Sync(bool force) {
@@ -534,11 +532,11 @@ void PhysicsWorld::Impl::Sync(bool force) {
     // In registration order, bodies first, as a walk over everything would meet them.
     std::vector<BodyRecord*> movedBodies;
     std::vector<ColliderRecord*> movedColliders;
-    for (Transform* t : Transform::TakeMovedFollowed()) {
+    for (Transform* t : Transform::TakeMovedFollowed(TransformFollower::Physics)) {
         auto it = followers.find(t);
         if (it == followers.end()) {
-            if (t->IsFollowed())
-                t->RequeueMove(); // another world's
+            if (t->IsFollowed(TransformFollower::Physics))
+                t->RequeueMove(TransformFollower::Physics); // another world's
             continue;
         }
         movedBodies.insert(movedBodies.end(), it->second.bodies.begin(), it->second.bodies.end());

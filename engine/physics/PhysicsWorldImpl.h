@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorldInternal.h"
 
+#include <functional>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -90,6 +91,7 @@ struct PhysicsWorld::Impl {
     void Follow(ColliderRecord& r);
     void Unfollow(const BodyRecord& b);
     void Unfollow(const ColliderRecord& r);
+    void DropFollower(Transform& t, const std::function<void(Followers&)>& drop);
     /// `moved`: its transform was queued; `poll`: look at its fields; `layersChanged`: some object's layer or
     /// the layer rules changed since the last look.
     void SyncBody(BodyRecord& b, bool moved, bool layersChanged, bool rulesChanged);

@@ -13,6 +13,13 @@ bool ContactShadow::Footprint(Vector2& min, Vector2& max, float& floorY) const {
     const Transform& t = GetTransform();
     const Matrix4& pose = t.LocalToWorldMatrix();
     floorY = t.Position().y;
+    if (footprintSize.x > 0.0f && footprintSize.y > 0.0f) {
+        const Vector2 center{t.Position().x, t.Position().z};
+        const Vector2 half = footprintSize * 0.5f + Vector2(padding > 0.0f ? padding : 0.0f);
+        min = center - half;
+        max = center + half;
+        return true;
+    }
     if (measuredAt != World::HierarchyVersion() || std::memcmp(&pose, &measuredPose, sizeof pose) != 0) {
         measuredAt = World::HierarchyVersion();
         measuredPose = pose;

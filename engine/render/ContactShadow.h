@@ -17,6 +17,9 @@ public:
     float softness = 0.15f;
     /// Metres the blob reaches beyond the footprint on every side.
     float padding = 0.05f;
+    /// Metres along x and z of a footprint centred on the object, for what has no renderer of its own (a post or a
+    /// tree drawn in a merged mesh); zero measures the renderers.
+    Vector2 footprintSize{0, 0};
 
     /// The blob's rectangle on the floor (x and z, padding included) and the floor height; false when no
     /// enabled mesh renderer lies below the object. The footprint is measured again when the object moves or the

@@ -11,8 +11,11 @@ void Material::SetColor(std::string_view property, Color value) {
         emissionColor = value;
         return;
     }
-    if (property == "_Color")
+    if (property == "_Color") {
+        if ((value.a < 1.0f) != IsTransparent())
+            ++transparencyVersion;
         mainColor = value;
+    }
     auto it = colors.find(property);
     if (it == colors.end())
         colors.emplace(std::string(property), value);

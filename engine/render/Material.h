@@ -34,6 +34,8 @@ public:
 
     /// A copy with its own properties, named "<name> (Instance)".
     std::shared_ptr<Material> Clone() const;
+    /// Bumped whenever any material turns translucent or opaque.
+    static uint64_t TransparencyVersion() { return transparencyVersion; }
 
 private:
     std::map<std::string, Color, std::less<>> colors;
@@ -41,6 +43,7 @@ private:
     // The two the renderer reads for every object each frame, kept at hand.
     Color mainColor = Color::white;
     bool isEmissive = false;
+    static inline uint64_t transparencyVersion = 0;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

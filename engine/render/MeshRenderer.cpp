@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Meshes.h"
 
 namespace engine {
@@ -20,11 +21,21 @@ bool MeshRenderer::SetMesh(std::string_view name) {
         return false;
     }
     mesh = std::move(found);
+    ++changeVersion;
     return true;
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> value) {
     mesh = std::move(value);
+    ++changeVersion;
+}
+
+void MeshRenderer::OnEnable() {
+    GetTransform().AddFollower(TransformFollower::Render);
+}
+
+void MeshRenderer::OnDisable() {
+    GetTransform().RemoveFollower(TransformFollower::Render);
 }
 
 engine::Bounds MeshRenderer::Bounds() const {
@@ -43,11 +54,14 @@ engine::Bounds MeshRenderer::Bounds() const {
 void MeshRenderer::SetSharedMaterial(MaterialPtr material) {
     shared = material ? std::move(material) : DefaultMaterial();
     instance.reset();
+    ++changeVersion;
 }
 
 engine::Material& MeshRenderer::Material() {
-    if (!instance)
+    if (!instance) {
         instance = shared->Clone();
+        ++changeVersion;
+    }
     return *instance;
 }
 

@@ -38,8 +38,15 @@ public:
 
     /// The material every renderer starts with: white, shared.
     static const MaterialPtr& DefaultMaterial();
+    /// Bumped whenever any renderer's mesh or material is set: lets the frame's collection keep what it knew.
+    static uint64_t ChangeVersion() { return changeVersion; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    static inline uint64_t changeVersion = 0;
     std::shared_ptr<const Mesh> mesh;
     MaterialPtr shared;
     MaterialPtr instance;

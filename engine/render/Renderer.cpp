@@ -15,6 +15,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/PointLightPicker.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RendererCache.h"
 #include "engine/render/RendererFrame.h"
 #include "engine/render/RendererShaders.h"
 #include "engine/render/SpriteRenderer.h"
@@ -96,6 +97,9 @@ void Renderer::CollectShadows(Frame& f, const Frustum& frustum) {
     World::Current().ForEachObjectOfType<ContactShadow>([&](ContactShadow& shadow) {
         if (!shadow.IsEnabled() || shadow.opacity <= 0.0f)
             return;
+        // What the player holds is drawn over the world, far from any floor: it casts nothing.
+        if ((heldObjectLayerMask >> shadow.GetGameObject().Layer()) & 1u)
+            return;
         Vector2 lo, hi;
         float y = 0.0f;
         if (!shadow.Footprint(lo, hi, y))
@@ -169,30 +173,43 @@ void Renderer::Collect(Frame& f) {
     std::vector<Frame::Candidate>& candidates = f.candidates;
     candidates.clear();
     const bool isOccluding = occlusionCulling && f.viewport.z > 0 && f.viewport.w > 0;
-    if (isOccluding)
+    const std::vector<RendererCache::Entry>& entries = cache->Refresh(*world);
+    auto canOcclude = [&](const RendererCache::Entry& e, int pass) {
+        const Vector3 size = e.bounds.Size();
+        return isOccluding && pass == 0 && !e.isTransparent && std::max({size.x, size.y, size.z}) >= occluderSize &&
+               e.triangles <= maxOccluderTriangles;
+    };
+    // The occlusion picture holds while the view and every occluder stand still: a still camera in a still store
+    // draws it once.
+    bool isPictureKept = isOccluding && !cache->WasRebuilt() && f.viewProjection == occlusionView &&
+                         f.viewport == occlusionViewport && occlusionSettings == OcclusionSettings();
+    for (int32_t i : cache->Moved()) {
+        const RendererCache::Entry& e = entries[static_cast<size_t>(i)];
+        isPictureKept = isPictureKept && !canOcclude(e, passOf(e.layer));
+    }
+    if (isOccluding && !isPictureKept) {
         occlusion->Begin(f.viewProjection, static_cast<int>(f.viewport.z), static_cast<int>(f.viewport.w));
-    world->ForEachObjectOfType<MeshRenderer>([&](MeshRenderer& r) {
-        if (!r.IsEnabled() || !r.GetMesh())
-            return;
-        int pass = passOf(r.GetGameObject().Layer());
+        occlusionView = f.viewProjection;
+        occlusionViewport = f.viewport;
+        occlusionSettings = OcclusionSettings();
+    }
+    for (const RendererCache::Entry& e : entries) {
+        int pass = passOf(e.layer);
         if (pass < 0)
-            return;
+            continue;
         ++stats.renderers;
-        Bounds bounds = r.Bounds();
+        const Bounds& bounds = e.bounds;
         if (!frustum.Intersects(bounds)) {
             ++stats.culled;
-            return;
+            continue;
         }
-        const bool isTransparent = r.SharedMaterial()->IsTransparent();
-        const Vector3 size = bounds.Size();
-        const bool isOccluder = isOccluding && pass == 0 && !isTransparent &&
-                                std::max({size.x, size.y, size.z}) >= occluderSize &&
-                                r.GetMesh()->TriangleCount() <= maxOccluderTriangles;
-        if (isOccluder)
+        MeshRenderer& r = *e.renderer;
+        const bool isOccluder = canOcclude(e, pass);
+        if (isOccluder && !isPictureKept)
             occlusion->AddOccluder(*r.GetMesh(), r.GetTransform().LocalToWorldMatrix());
         candidates.push_back(
-            {&r, bounds, glm::distance(bounds.center, f.cameraPosition), pass, isTransparent, isOccluder});
-    });
+            {&r, bounds, glm::distance(bounds.center, f.cameraPosition), pass, e.isTransparent, isOccluder});
+    }
 
     for (const Frame::Candidate& c : candidates) {
         MeshRenderer& r = *c.renderer;

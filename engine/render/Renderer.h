@@ -1,11 +1,13 @@
 #pragma once
 #include "engine/core/WorldSystem.h"
+#include "engine/math/Types.h"
 #include "engine/render/RenderContext.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -13,6 +15,7 @@ namespace engine {
 class Frustum;
 class MeshIdentity;
 class OcclusionBuffer;
+class RendererCache;
 class SpriteBatch;
 namespace detail {
 struct RendererFrame;
@@ -95,6 +98,14 @@ private:
     std::unique_ptr<detail::RendererFrame> frame;
     std::unique_ptr<MeshIdentity> meshIdentity;
     std::unique_ptr<OcclusionBuffer> occlusion;
+    std::unique_ptr<RendererCache> cache;
+    /// What the occlusion picture was drawn for: the view, the viewport and the occluder settings.
+    Matrix4 occlusionView{0.0f};
+    Vector4 occlusionViewport{0, 0, 0, 0};
+    std::tuple<bool, float, int, uint32_t> occlusionSettings{};
+    std::tuple<bool, float, int, uint32_t> OcclusionSettings() const {
+        return {occlusionCulling, occluderSize, maxOccluderTriangles, heldObjectLayerMask};
+    }
     std::vector<std::pair<int, OverlayPass>> overlays;
     int nextOverlayId = 1;
     RenderStats stats;

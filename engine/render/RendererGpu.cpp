@@ -6,6 +6,7 @@
 #include "engine/render/MeshIdentity.h"
 #include "engine/render/OcclusionBuffer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RendererCache.h"
 #include "engine/render/RendererFrame.h"
 #include "engine/render/RendererShaders.h"
 #include "engine/render/SpriteBatch.h"
@@ -204,7 +205,7 @@ struct Renderer::Gpu {
 
 Renderer::Renderer()
     : frame(std::make_unique<Frame>()), meshIdentity(std::make_unique<MeshIdentity>()),
-      occlusion(std::make_unique<OcclusionBuffer>()) {}
+      occlusion(std::make_unique<OcclusionBuffer>()), cache(std::make_unique<RendererCache>()) {}
 
 Renderer::~Renderer() = default;
 
