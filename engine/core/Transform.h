@@ -125,6 +125,7 @@ private:
     static size_t Channel(TransformFollower kind) { return static_cast<size_t>(kind); }
     std::array<int, FollowerKinds> followers{};
     std::array<bool, FollowerKinds> isMoveQueued{};
+    std::array<size_t, FollowerKinds> queueIndex{};
 
     static inline std::array<std::vector<Transform*>, FollowerKinds> movedFollowed;
 
