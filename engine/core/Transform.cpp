@@ -12,9 +12,10 @@
 namespace engine {
 
 Transform::~Transform() {
+    // Its place is left empty rather than erased, so freeing a large scene stays linear.
     for (size_t k = 0; k < FollowerKinds; ++k)
         if (isMoveQueued[k])
-            std::erase(movedFollowed[k], this);
+            movedFollowed[k][queueIndex[k]] = nullptr;
 }
 
 void Transform::AddFollower(TransformFollower kind) {
@@ -30,6 +31,7 @@ std::vector<Transform*> Transform::TakeMovedFollowed(TransformFollower kind) {
     const size_t k = Channel(kind);
     std::vector<Transform*> taken;
     taken.swap(movedFollowed[k]);
+    std::erase(taken, nullptr);
     for (Transform* t : taken)
         t->isMoveQueued[k] = false;
     return taken;
@@ -40,6 +42,7 @@ void Transform::RequeueMove(TransformFollower kind) {
     if (isMoveQueued[k])
         return;
     isMoveQueued[k] = true;
+    queueIndex[k] = movedFollowed[k].size();
     movedFollowed[k].push_back(this);
 }
 

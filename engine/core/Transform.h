@@ -92,8 +92,8 @@ public:
         return worldVersion;
     }
 
-    /// Systems that mirror transforms (the physics world) follow the ones they hold, so their sync visits only
-    /// what moved: a followed transform is queued once when it or an ancestor changes, until the queue is taken.
+    /// Systems that mirror transforms (the physics world, the renderer) follow the ones they hold, so their sync visits
+    /// only what moved: a followed transform is queued once when it or an ancestor changes, until the queue is taken.
     /// Whoever takes an entry reads its world matrix before the frame code runs again.
     void AddFollower(TransformFollower kind);
     void RemoveFollower(TransformFollower kind);
@@ -125,6 +125,7 @@ private:
     static size_t Channel(TransformFollower kind) { return static_cast<size_t>(kind); }
     std::array<int, FollowerKinds> followers{};
     std::array<bool, FollowerKinds> isMoveQueued{};
+    std::array<size_t, FollowerKinds> queueIndex{};
 
     static inline std::array<std::vector<Transform*>, FollowerKinds> movedFollowed;
 

@@ -31,7 +31,8 @@ public:
     const std::vector<Entry>& Refresh(World& world);
     /// Whether the latest Refresh rebuilt the entries.
     bool WasRebuilt() const { return wasRebuilt; }
-    /// The entries whose boxes the latest Refresh worked out again (all of them after a rebuild).
+    /// The entries whose boxes the latest Refresh worked out again after a move; empty after a rebuild, which
+    /// works out every box.
     const std::vector<int32_t>& Moved() const { return moved; }
 
 private:
