@@ -26,9 +26,19 @@ void PlaySound(AudioID id) {
         audio->PlaySFX(id);
 }
 
-/// Money equal to the price is enough.
+/// Money equal to the price is enough; short of it, the player is told.
 bool CanAfford(const DataManager& data, int32_t price) {
-    return !(data.PlayerMoney() < engine::Decimal(price));
+    if (!(data.PlayerMoney() < engine::Decimal(price)))
+        return true;
+    Hud::Log(NotEnoughMoney, Message::LogType::Warning, 2.0f);
+    return false;
+}
+
+/// The loaded configuration, or its defaults when none is loaded.
+const GameConfig& Config() {
+    static const GameConfig fallback;
+    const GameConfig* config = GameConfig::Instance();
+    return config ? *config : fallback;
 }
 
 void Pay(DataManager& data, int32_t price) {
@@ -48,10 +58,8 @@ bool StoreManager::PurchaseLicense(const std::shared_ptr<const License>& license
     DataManager* data = DataManager::Instance();
     if (!license || !data)
         return false;
-    if (!CanAfford(*data, license->Price())) {
-        Hud::Log(NotEnoughMoney, Message::LogType::Warning, 2.0f);
+    if (!CanAfford(*data, license->Price()))
         return false;
-    }
     for (const auto& product : license->Products())
         data->Data().LicensedProducts.insert(product->ProductID());
     Pay(*data, license->Price());
@@ -83,10 +91,8 @@ bool StoreManager::PurchaseExpansion() {
     Expansion* next = expansions[static_cast<size_t>(level)].Get();
     if (!next)
         return false;
-    if (!CanAfford(*data, next->UnlockPrice())) {
-        Hud::Log(NotEnoughMoney, Message::LogType::Warning, 2.0f);
+    if (!CanAfford(*data, next->UnlockPrice()))
         return false;
-    }
     next->SetPurchasedState(true);
     data->Data().ExpansionLevel = level + 1;
     Pay(*data, next->UnlockPrice());
@@ -106,13 +112,9 @@ void StoreManager::HireCashier() {
         Hud::Log("A cashier is already hired.", Message::LogType::Warning, 2.0f);
         return;
     }
-    const GameConfig fallback;
-    const GameConfig* config = GameConfig::Instance();
-    const int32_t cost = (config ? config : &fallback)->CashierCost();
-    if (!CanAfford(*data, cost)) {
-        Hud::Log(NotEnoughMoney, Message::LogType::Warning, 2.0f);
+    const int32_t cost = Config().CashierCost();
+    if (!CanAfford(*data, cost))
         return;
-    }
     Pay(*data, cost);
     counter->SetHasCashier(true);
     Hud::Log("Cashier hired successfully!", Message::LogType::Success, 2.0f);
@@ -132,13 +134,9 @@ void StoreManager::HireCleaner() {
         Hud::Log("Your store is already clean.", Message::LogType::Success, 2.0f);
         return;
     }
-    const GameConfig fallback;
-    const GameConfig* config = GameConfig::Instance();
-    const int32_t cost = (config ? config : &fallback)->CleanerCost();
-    if (!CanAfford(*data, cost)) {
-        Hud::Log(NotEnoughMoney, Message::LogType::Warning, 2.0f);
+    const int32_t cost = Config().CleanerCost();
+    if (!CanAfford(*data, cost))
         return;
-    }
     Pay(*data, cost);
     for (const engine::Ref<::Box>& box : emptyBoxes)
         if (::Box* target = box.Get())
