@@ -67,7 +67,7 @@ public:
     uint32_t heldObjectLayerMask = 0;
     /// An opaque mesh seen smaller than this many pixels across is drawn from a coarse copy of itself (see
     /// MeshSimplifier), when one saves enough triangles; 0 always draws the full mesh.
-    float coarseMeshPixels = 32.0f;
+    float coarseMeshPixels = 64.0f;
     /// Skip what the large opaque things in view hide (see OcclusionBuffer): renderers of at least
     /// `occluderSize` metres on a side and at most `maxOccluderTriangles` triangles are drawn into a small depth
     /// picture first. The held-object layer is never hidden.
