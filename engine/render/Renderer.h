@@ -91,7 +91,7 @@ private:
     struct Gpu;
     void Collect(detail::RendererFrame& frame);
     void CollectLights(detail::RendererFrame& frame, uint32_t& sunMask);
-    void CollectShadows(detail::RendererFrame& frame, const Frustum& frustum);
+    void CollectShadows(detail::RendererFrame& frame, const Frustum& frustum, bool isOccluding);
     void Submit(detail::RendererFrame& frame);
 
     std::unique_ptr<Gpu> gpu;
