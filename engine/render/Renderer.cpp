@@ -331,6 +331,11 @@ void Renderer::Collect(Frame& f) {
     CollectShadows(f, frustum, isOccluding);
 }
 
+bool Renderer::IsHidden(const Bounds& box) const {
+    // The picture holds only for the view it was drawn for: a frame without a camera or culling keeps an old one.
+    return occlusionCulling && frame->hasCamera && frame->viewProjection == occlusionView && !occlusion->IsVisible(box);
+}
+
 RenderStats Renderer::PrepareFrame() {
     Collect(*frame);
     return stats;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/WorldSystem.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
 #include "engine/render/RenderContext.h"
 
@@ -82,6 +83,10 @@ public:
     /// Culls and batches the scene as Draw would, without drawing: for headless statistics.
     RenderStats PrepareFrame();
     const RenderStats& LastFrameStats() const { return stats; }
+    /// True when the world box lies wholly behind the large opaque things of the frame being drawn, as the
+    /// renderer's own occlusion culling judges it; false whenever that culling is off. For overlays that draw
+    /// into the world (texts on shelves).
+    bool IsHidden(const Bounds& box) const;
     /// Writes the last drawn frame as a PNG; false with a reason.
     bool WriteScreenshot(const std::string& path, std::string& error);
     /// Only usable with the GL context current.

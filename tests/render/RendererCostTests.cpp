@@ -84,10 +84,15 @@ TEST(RendererCost, LargeOpaqueThingsHideWhatLiesBehindThem) {
     EXPECT_EQ(stats.occluded, 5);
     EXPECT_EQ(stats.instanced, 4) << "the wall, the one peeking past it, the one in front and the held one";
     EXPECT_EQ(stats.shadows, 1) << "the blobs behind the wall are hidden with their objects";
+    // Overlays drawing into the world (texts on shelves) ask the same picture.
+    EXPECT_TRUE(v.renderer.IsHidden(Bounds({0, 0, 7}, {0.3f, 0.1f, 0.01f})));
+    EXPECT_FALSE(v.renderer.IsHidden(Bounds({0, 0, 3}, {0.3f, 0.1f, 0.01f})));
+    EXPECT_FALSE(v.renderer.IsHidden(Bounds({3.2f, 0, 7}, {0.3f, 0.1f, 0.01f})));
     v.renderer.occlusionCulling = false;
     stats = v.renderer.PrepareFrame();
     EXPECT_EQ(stats.occluded, 0);
     EXPECT_EQ(stats.shadows, 6);
+    EXPECT_FALSE(v.renderer.IsHidden(Bounds({0, 0, 7}, {0.3f, 0.1f, 0.01f})));
 }
 
 TEST(RendererCost, PlanesHideOnlyFromTheirFront) {
