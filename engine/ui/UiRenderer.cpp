@@ -272,7 +272,9 @@ void UiRenderer::DrawFrame(const RenderContext& context) {
             return;
         const Matrix4& toWorld = t.GetTransform().LocalToWorldMatrix();
         const Bounds box = Bounds::FromMinMax(Vector3(lo, 0.0f), Vector3(hi, 0.0f)).Transformed(toWorld);
-        if (!frustum.Intersects(box) || renderer.IsHidden(box))
+        // What the player holds may reach into a wall and is still drawn over it.
+        const bool isHeld = (renderer.heldObjectLayerMask >> t.GetGameObject().Layer()) & 1u;
+        if (!frustum.Intersects(box) || (!isHeld && renderer.IsHidden(box)))
             return;
         for (const UiBatch& batch : scratch.batches)
             for (const UiVertex& v : batch.vertices)
