@@ -55,7 +55,7 @@ const std::shared_ptr<const Mesh>& MeshIdentity::Canonical(const std::shared_ptr
 }
 
 const std::shared_ptr<const Mesh>& MeshIdentity::CoarseOf(const std::shared_ptr<const Mesh>& canonical) {
-    // Enough cells that a coarse copy shown under a few dozen pixels keeps its outline to a pixel or two.
+    // Enough cells that a coarse copy shown under the renderer's threshold keeps its outline within a few pixels.
     constexpr int cellsAcross = 8;
     Canonical(canonical);
     Seen& seen = byAddress[canonical.get()];

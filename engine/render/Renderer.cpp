@@ -93,7 +93,7 @@ void Renderer::CollectLights(Frame& f, uint32_t& sunMask) {
     stats.pointLights = static_cast<int>(f.pointColor.size());
 }
 
-void Renderer::CollectShadows(Frame& f, const Frustum& frustum) {
+void Renderer::CollectShadows(Frame& f, const Frustum& frustum, bool isOccluding) {
     World::Current().ForEachObjectOfType<ContactShadow>([&](ContactShadow& shadow) {
         if (!shadow.IsEnabled() || shadow.opacity <= 0.0f)
             return;
@@ -107,7 +107,8 @@ void Renderer::CollectShadows(Frame& f, const Frustum& frustum) {
         const float softness = std::max(0.0f, shadow.softness);
         Vector2 center = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
         Bounds area({center.x, y, center.y}, {2 * half.x + softness, 0.01f, 2 * half.y + softness});
-        if (!frustum.Intersects(area))
+        // A blob in the next aisle, behind the shelving units, would be rasterised only to fail the depth test.
+        if (!frustum.Intersects(area) || (isOccluding && !occlusion->IsVisible(area)))
             return;
         f.shadows.push_back(
             {{center.x, center.y, half.x, half.y}, {y, std::min(shadow.opacity, 1.0f), softness, 0.0f}});
@@ -327,7 +328,12 @@ void Renderer::Collect(Frame& f) {
             last = s.sprite.get();
         }
     }
-    CollectShadows(f, frustum);
+    CollectShadows(f, frustum, isOccluding);
+}
+
+bool Renderer::IsHidden(const Bounds& box) const {
+    // The picture holds only for the view it was drawn for: a frame without a camera or culling keeps an old one.
+    return occlusionCulling && frame->hasCamera && frame->viewProjection == occlusionView && !occlusion->IsVisible(box);
 }
 
 RenderStats Renderer::PrepareFrame() {

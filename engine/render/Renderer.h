@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/WorldSystem.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
 #include "engine/render/RenderContext.h"
 
@@ -67,7 +68,7 @@ public:
     uint32_t heldObjectLayerMask = 0;
     /// An opaque mesh seen smaller than this many pixels across is drawn from a coarse copy of itself (see
     /// MeshSimplifier), when one saves enough triangles; 0 always draws the full mesh.
-    float coarseMeshPixels = 32.0f;
+    float coarseMeshPixels = 64.0f;
     /// Skip what the large opaque things in view hide (see OcclusionBuffer): renderers of at least
     /// `occluderSize` metres on a side and at most `maxOccluderTriangles` triangles are drawn into a small depth
     /// picture first. The held-object layer is never hidden.
@@ -82,6 +83,10 @@ public:
     /// Culls and batches the scene as Draw would, without drawing: for headless statistics.
     RenderStats PrepareFrame();
     const RenderStats& LastFrameStats() const { return stats; }
+    /// True when the world box lies wholly behind the large opaque things of the frame being drawn, as the
+    /// renderer's own occlusion culling judges it; false whenever that culling is off. For overlays that draw
+    /// into the world (texts on shelves).
+    bool IsHidden(const Bounds& box) const;
     /// Writes the last drawn frame as a PNG; false with a reason.
     bool WriteScreenshot(const std::string& path, std::string& error);
     /// Only usable with the GL context current.
@@ -91,7 +96,7 @@ private:
     struct Gpu;
     void Collect(detail::RendererFrame& frame);
     void CollectLights(detail::RendererFrame& frame, uint32_t& sunMask);
-    void CollectShadows(detail::RendererFrame& frame, const Frustum& frustum);
+    void CollectShadows(detail::RendererFrame& frame, const Frustum& frustum, bool isOccluding);
     void Submit(detail::RendererFrame& frame);
 
     std::unique_ptr<Gpu> gpu;

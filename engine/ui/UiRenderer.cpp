@@ -251,10 +251,11 @@ void UiRenderer::DrawFrame(const RenderContext& context) {
     World* world = World::CurrentOrNull();
     if (!world)
         return;
-    // Texts the camera cannot see cost nothing; the rest share one draw.
+    // Texts out of view or behind the large opaque things cost nothing; the rest share one draw.
     const Frustum frustum = Frustum::FromViewProjection(viewProjection);
     std::vector<WorldVertex> worldGlyphs;
     UiMesh scratch;
+    const Renderer& renderer = world->System<Renderer>();
     world->ForEachObjectOfType<WorldText>([&](WorldText& t) {
         if (!t.IsEnabled() || t.text.empty())
             return;
@@ -270,7 +271,10 @@ void UiRenderer::DrawFrame(const RenderContext& context) {
         if (lo.x > hi.x)
             return;
         const Matrix4& toWorld = t.GetTransform().LocalToWorldMatrix();
-        if (!frustum.Intersects(Bounds::FromMinMax(Vector3(lo, 0.0f), Vector3(hi, 0.0f)).Transformed(toWorld)))
+        const Bounds box = Bounds::FromMinMax(Vector3(lo, 0.0f), Vector3(hi, 0.0f)).Transformed(toWorld);
+        // What the player holds may reach into a wall and is still drawn over it.
+        const bool isHeld = (renderer.heldObjectLayerMask >> t.GetGameObject().Layer()) & 1u;
+        if (!frustum.Intersects(box) || (!isHeld && renderer.IsHidden(box)))
             return;
         for (const UiBatch& batch : scratch.batches)
             for (const UiVertex& v : batch.vertices)

@@ -76,15 +76,23 @@ TEST(RendererCost, LargeOpaqueThingsHideWhatLiesBehindThem) {
     Place(Meshes::Box({4, 3, 0.2f}), {0, 0, 5}); // the wall
     auto small = Meshes::Box({0.2f, 0.2f, 0.2f});
     for (int i = 0; i < 5; ++i)
-        Place(small, {i * 0.5f - 1.0f, 0, 7});                  // hidden behind it
-    Place(small, {3.2f, 0, 7});                                 // peeks past its edge
-    Place(small, {0, 0, 3});                                    // in front of it
+        Place(small, {i * 0.5f - 1.0f, 0, 7})->GetGameObject().AddComponent<ContactShadow>(); // hidden behind it
+    Place(small, {3.2f, 0, 7});                                                               // peeks past its edge
+    Place(small, {0, 0, 3})->GetGameObject().AddComponent<ContactShadow>();                   // in front of it
     Place(small, {0.5f, 0.5f, 7})->GetGameObject().SetLayer(9); // held: drawn over everything
     RenderStats stats = v.renderer.PrepareFrame();
     EXPECT_EQ(stats.occluded, 5);
     EXPECT_EQ(stats.instanced, 4) << "the wall, the one peeking past it, the one in front and the held one";
+    EXPECT_EQ(stats.shadows, 1) << "the blobs behind the wall are hidden with their objects";
+    // Overlays drawing into the world (texts on shelves) ask the same picture.
+    EXPECT_TRUE(v.renderer.IsHidden(Bounds({0, 0, 7}, {0.3f, 0.1f, 0.01f})));
+    EXPECT_FALSE(v.renderer.IsHidden(Bounds({0, 0, 3}, {0.3f, 0.1f, 0.01f})));
+    EXPECT_FALSE(v.renderer.IsHidden(Bounds({3.2f, 0, 7}, {0.3f, 0.1f, 0.01f})));
     v.renderer.occlusionCulling = false;
-    EXPECT_EQ(v.renderer.PrepareFrame().occluded, 0);
+    stats = v.renderer.PrepareFrame();
+    EXPECT_EQ(stats.occluded, 0);
+    EXPECT_EQ(stats.shadows, 6);
+    EXPECT_FALSE(v.renderer.IsHidden(Bounds({0, 0, 7}, {0.3f, 0.1f, 0.01f})));
 }
 
 TEST(RendererCost, PlanesHideOnlyFromTheirFront) {
