@@ -1,14 +1,8 @@
 #pragma once
-
-namespace engine {
-class Transform;
-}
-
-class UIManager;
+// The site comes first of the store scene's areas and shares their declarations.
+#include "content/scenes/StoreArea.h"
 
 namespace Quillmarsh::Aislewise {
-
-class StoreManager;
 
 /// The store's site: the sales floor with its starting furniture, the back room, the store front with its doors,
 /// sign and name board, the expansions, the pavement and the street, the lighting and the day clock, and the
