@@ -50,7 +50,7 @@ TEST(RendererCost, RepeatsBatchAndSmallDetailedMeshesGoCoarse) {
     EXPECT_EQ(near.coarse, 0) << "a box has nothing to lose";
 
     auto detailed = Meshes::RoundedBox({0.15f, 0.2f, 0.1f}, 0.03f, 4);
-    MeshRenderer* close = Place(detailed, {0, 0, 1});
+    Place(detailed, {0, 0, 1});
     MeshRenderer* distant = Place(detailed, {0, 0, 40});
     RenderStats stats = v.renderer.PrepareFrame();
     EXPECT_EQ(stats.coarse, 1);
@@ -66,7 +66,6 @@ TEST(RendererCost, RepeatsBatchAndSmallDetailedMeshesGoCoarse) {
     distant->GetTransform().SetPosition({0, 0, 40});
     v.renderer.coarseMeshPixels = 0;
     EXPECT_EQ(v.renderer.PrepareFrame().coarse, 0);
-    (void)close;
 }
 
 // What a large opaque thing hides is not drawn; what peeks past it, what lies in front and the held layer are.
@@ -206,10 +205,9 @@ TEST(RendererCost, ContactShadowsCoverTheFootprintAndShareOneDraw) {
     behind->AddComponent<ContactShadow>();
     RenderStats stats = v.renderer.PrepareFrame();
     EXPECT_EQ(stats.shadows, 2) << "the one behind the camera is culled";
-    RenderStats without = stats;
     shadow->SetEnabled(false);
     second->GetComponent<ContactShadow>()->opacity = 0;
-    without = v.renderer.PrepareFrame();
+    const RenderStats without = v.renderer.PrepareFrame();
     EXPECT_EQ(without.shadows, 0);
     EXPECT_EQ(stats.drawCalls - without.drawCalls, 1) << "every blob in one draw";
 }
