@@ -20,15 +20,13 @@ engine::Routine StoreManager::EndDay() {
     lastTotalDays = data ? data->Data().TotalDays : 0;
     if (TimeManager* clock = TimeManager::Instance())
         clock->SetAllowTimeUpdate(false);
-    if (spawnRoutine.IsRunning())
-        StopRoutine(spawnRoutine);
-    spawnRoutine = {};
+    spawnRoutine.Stop();
     // Empty-handed customers go at once; those holding products queue and are served (a hired cashier still
     // works meanwhile).
     AskCustomersToLeave();
     // A customer drops out of the list as soon as it starts walking out.
     while (!customers.empty()) {
-        std::erase_if(customers, [](const engine::Ref<Customer>& customer) { return !customer; });
+        ForgetDestroyedCustomers();
         if (customers.empty())
             break;
         co_await engine::NextFrame();

@@ -27,10 +27,9 @@ void ShowCrosshair(bool shown) {
 
 std::string SummaryScreen::FormatValues(const SummaryData& data, engine::Decimal moneyNow) {
     using engine::NumberFormat;
-    return fmt::format("{0}", data.TotalCustomers) + fmt::format("\n${0}", NumberFormat::N2(data.PreviousBalance)) +
-           fmt::format("\n<color=#249061>+${0}", NumberFormat::N2(data.TotalRevenues)) +
-           fmt::format("\n<color=#A3333E>-${0}", NumberFormat::N2(data.TotalSpending)) +
-           fmt::format("\n<color=white>${0}", NumberFormat::N2(moneyNow));
+    return fmt::format("{0}\n${1}\n<color=#249061>+${2}\n<color=#A3333E>-${3}\n<color=white>${4}", data.TotalCustomers,
+                       NumberFormat::N2(data.PreviousBalance), NumberFormat::N2(data.TotalRevenues),
+                       NumberFormat::N2(data.TotalSpending), NumberFormat::N2(moneyNow));
 }
 
 void SummaryScreen::Awake() {
