@@ -12,6 +12,7 @@
 namespace Quillmarsh::Aislewise {
 
 void ChatBubble::Awake() {
+    rect = engine::Ref<engine::ui::RectTransform>(GetComponent<engine::ui::RectTransform>());
     bubble = engine::Ref<engine::ui::Image>(GetComponent<engine::ui::Image>());
     chatText = engine::Ref<engine::ui::Text>(GetComponentInChildren<engine::ui::Text>(true));
     if (engine::ui::Image* image = bubble.Get())
@@ -56,8 +57,8 @@ void ChatBubble::LateUpdate() {
     }
     if (engine::Camera* view = cam()) {
         const engine::Vector3 screen = view->WorldToScreenPoint(who->Position() + engine::Vector3{0, 2, 0});
-        if (auto* rect = GetComponent<engine::ui::RectTransform>())
-            rect->SetScreenPosition({screen.x, screen.y});
+        if (engine::ui::RectTransform* r = rect.Get())
+            r->SetScreenPosition({screen.x, screen.y});
         const bool inFront = screen.z > 0.0f;
         if (engine::ui::Image* image = bubble.Get())
             image->SetEnabled(inFront);

@@ -10,6 +10,7 @@ class Transform;
 } // namespace engine
 namespace engine::ui {
 class Image;
+class RectTransform;
 class Text;
 } // namespace engine::ui
 
@@ -39,6 +40,7 @@ protected:
 private:
     engine::Camera* cam();
 
+    engine::Ref<engine::ui::RectTransform> rect;
     engine::Ref<engine::ui::Image> bubble;
     engine::Ref<engine::ui::Text> chatText;
     engine::Ref<engine::Transform> speaker;

@@ -20,8 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -94,7 +92,6 @@ TEST(OrderingRun, ANewGamePaysExactlyForStockAShelfAndALicenceThenStocksTheShelf
                 cerealOnPlacedShelves += onShelf.Quantity;
     }
     EXPECT_EQ(cerealOnPlacedShelves, cereal->GetBoxQuantity());
-    fs::remove_all(root);
 }
 
 } // namespace

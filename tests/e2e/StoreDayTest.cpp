@@ -5,15 +5,11 @@
 #include "tests/e2e/GameRun.h"
 
 #include "game/core/SaveSystem.h"
-#include "game/core/TimeRange.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -68,7 +64,6 @@ TEST(StoreDay, OpenTheStoreRunIntoTheNightRenameSaveAndComeBack) {
     EXPECT_EQ(second.SavedFurnitures.size(), first.SavedFurnitures.size());
     EXPECT_GE(second.TotalMinutes, first.TotalMinutes);
     EXPECT_EQ(second.TotalDays, first.TotalDays);
-
 }
 
 } // namespace
