@@ -26,7 +26,7 @@ void CartItem::Initialize(const Purchasable& item, int count) {
     }
     const int32_t perUnit = PC::ItemsPerUnit(*item);
     if (engine::ui::Text* label = totalText.Get())
-        label->text = "$" + engine::NumberFormat::N2(item->Price() * engine::Decimal(perUnit) * engine::Decimal(count));
+        label->text = "$" + engine::NumberFormat::N2(PC::UnitPrice(*item) * engine::Decimal(count));
     boxQuantity = perUnit * count;
     if (engine::ui::Text* label = perPack.Get())
         label->text = std::to_string(boxQuantity) + " pcs";

@@ -273,8 +273,6 @@ void PC::DeliverOrder(const Purchasable& order) {
                 engine::Destroy(created);
             return;
         }
-        // Saved boxes are matched to their template by this name.
-        created->SetName(product->Box());
         box->RestoreProducts(product, product->GetBoxQuantity());
         return;
     }

@@ -48,7 +48,7 @@ void ProductListing::Initialize(std::shared_ptr<const Product> product) {
         label->text = std::to_string(boxQuantity) + " pcs/box";
     if (engine::ui::Text* label = sectionText.Get())
         label->text = std::string(SectionName(product->Section()));
-    singlePrice = product->Price() * engine::Decimal(boxQuantity);
+    singlePrice = PC::UnitPrice(*product);
     InitializeCommon(PC::Of(std::move(product)));
 }
 
