@@ -177,33 +177,21 @@ void Rack::RestoreBoxes(std::shared_ptr<const Quillmarsh::Aislewise::Product> ne
     }
 }
 
-Box* Rack::PopTop() {
+void Rack::RetrieveBox(PlayerController& player) {
+    // A player with nowhere to carry a box (already reported by the player) leaves it on the slot.
+    if (!player.HoldPoint())
+        return;
+    if (Box* top = RetrieveBox())
+        player.SetInteractable(top);
+}
+
+Box* Rack::RetrieveBox() {
     DropDeadBoxes();
     if (boxes.empty())
         return nullptr;
     Box* top = boxes.back().Get();
     boxes.pop_back();
     top->SetIsStored(false);
-    return top;
-}
-
-void Rack::RetrieveBox(PlayerController& player) {
-    // A player with nowhere to carry a box (already reported by the player) leaves it on the slot.
-    if (!player.HoldPoint())
-        return;
-    Box* top = PopTop();
-    if (!top)
-        return;
-    player.SetInteractable(top);
-    if (boxes.empty())
-        product.reset();
-    UpdateLabel();
-}
-
-Box* Rack::RetrieveBox() {
-    Box* top = PopTop();
-    if (!top)
-        return nullptr;
     if (boxes.empty())
         product.reset();
     UpdateLabel();
@@ -226,11 +214,6 @@ void Rack::UpdateLabel() const {
         plate->SetActive(true);
     if (engine::SpriteRenderer* icon = iconRenderer.Get())
         icon->SetSprite(product->Icon());
-    if (engine::ui::WorldText* amount = amountText.Get()) {
-        int total = 0;
-        for (const auto& box : boxes)
-            if (box)
-                total += box->Quantity();
-        amount->text = std::to_string(total);
-    }
+    if (engine::ui::WorldText* amount = amountText.Get())
+        amount->text = std::to_string(ProductQuantity());
 }

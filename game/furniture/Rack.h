@@ -77,7 +77,6 @@ private:
     engine::BoxCollider* Collider() const;
     /// The slot's storage volume in world units (its collider's size times the slot's scale).
     engine::Vector3 Room() const;
-    Box* PopTop();
     /// Forgets boxes destroyed behind the slot's back (a cleaner, a broken save) and closes the gaps they left,
     /// so counts, saves and the next position see only the boxes that are there.
     void DropDeadBoxes() const;
