@@ -21,12 +21,14 @@ bool MeshRenderer::SetMesh(std::string_view name) {
         return false;
     }
     mesh = std::move(found);
+    boundsMesh = nullptr; // a later mesh may reuse the freed one's address
     ++changeVersion;
     return true;
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> value) {
     mesh = std::move(value);
+    boundsMesh = nullptr; // a later mesh may reuse the freed one's address
     ++changeVersion;
 }
 

@@ -151,7 +151,7 @@ private:
     void ForgetDestroyedCustomers();
     /// The walkable-surface builder of this object; null where the scene gave it none.
     engine::NavMeshSurface* NavigationSurface();
-    /// The spawn point for a customer, or null (reported once) when the scene has none usable.
+    /// The spawn point for a customer, or null (with an error when it is gone) when the scene has none usable.
     engine::Transform* SpawnPointAt(int32_t index);
 
     engine::Ref<engine::NavMeshSurface> navMeshSurface;
