@@ -86,9 +86,9 @@ TEST(CheckoutScanning, EachItemCountsOnceAndThePaymentStartsOnce) {
     EXPECT_TRUE(paying == State::CashPay || paying == State::CardPay);
     second->Scan();
     EXPECT_EQ(counter.TotalPrice(), Dollars("5.04"));
-    if (checkout.scene.data().Data().CurrentLevel == level) {
-        EXPECT_EQ(checkout.scene.data().Data().CurrentExperience, experience + 2);
-    }
+    // Two scans are far from a level: the experience is plainly two more.
+    ASSERT_EQ(checkout.scene.data().Data().CurrentLevel, level);
+    EXPECT_EQ(checkout.scene.data().Data().CurrentExperience, experience + 2);
     checkout.scene.RunFor(0.4f);
     EXPECT_FALSE(first) << "scanned items are packed away";
     EXPECT_EQ(counter.CurrentState(), paying);
