@@ -1,7 +1,12 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <cmath>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 
 namespace engine {
@@ -82,6 +87,20 @@ template <int N> glm::vec<N, float> InsideUnitBall() {
 
 void Random::InitState(uint32_t seed) {
     Source().generator.seed(seed);
+}
+
+uint32_t Random::SeedFromEnvironment(uint32_t fallback) {
+    const char* text = std::getenv("AISLEWISE_SEED");
+    if (text == nullptr)
+        return fallback;
+    uint32_t seed = 0;
+    const char* end = text + std::strlen(text);
+    auto [stop, error] = std::from_chars(text, end, seed);
+    if (error != std::errc() || stop != end || stop == text) {
+        Log::Error("AISLEWISE_SEED '{}' is not a whole number from 0 to 4294967295; using the default seed", text);
+        return fallback;
+    }
+    return seed;
 }
 
 RandomState Random::State() {

@@ -28,6 +28,10 @@ struct RandomState {
 class Random {
 public:
     static void InitState(uint32_t seed);
+    /// The seed named by the environment variable "AISLEWISE_SEED" (a whole number from 0 to 4294967295), or
+    /// `fallback` when it is unset; a value that is not such a number is refused with one log line and gives
+    /// `fallback`. The executable and the test bots both seed from it, so one variable replays a run.
+    static uint32_t SeedFromEnvironment(uint32_t fallback);
     static RandomState State();
     static void SetState(const RandomState& state);
 

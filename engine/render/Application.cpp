@@ -1,6 +1,7 @@
 #include "engine/render/Application.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -140,6 +141,8 @@ int Application::Main(int argc, const char* const* argv, const std::function<voi
 int Application::Run(const ApplicationOptions& options) {
     Screen::width = options.width;
     Screen::height = options.height;
+    // 5489 is the generator's own default seed, so a run without the variable plays as it always did.
+    Random::InitState(Random::SeedFromEnvironment(5489u));
 
     std::unique_ptr<ScriptedInputSource> script;
     if (!options.inputScriptPath.empty()) {

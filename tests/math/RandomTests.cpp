@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -52,6 +53,23 @@ TEST_F(RandomTest, SameSeedGivesTheSameSequence) {
     EXPECT_EQ(DrawMix(200), first);
     Random::InitState(43);
     EXPECT_NE(DrawMix(200), first);
+}
+
+TEST_F(RandomTest, SeedFromEnvironmentTakesOnlyAWhole32BitNumber) {
+    struct Case {
+        const char* value; // nullptr: the variable is unset
+        uint32_t expected;
+    };
+    const Case cases[] = {{nullptr, 7},      {"42", 42},  {"0", 0},    {"4294967295", 4294967295u},
+                          {"4294967296", 7}, {"-1", 7},   {"12abc", 7}, {"", 7}, {" 5", 7}};
+    for (const Case& c : cases) {
+        if (c.value)
+            ::setenv("AISLEWISE_SEED", c.value, 1);
+        else
+            ::unsetenv("AISLEWISE_SEED");
+        EXPECT_EQ(Random::SeedFromEnvironment(7), c.expected) << (c.value ? c.value : "(unset)");
+    }
+    ::unsetenv("AISLEWISE_SEED");
 }
 
 TEST_F(RandomTest, ValueIsBuiltFromTheTop24BitsOfTheGenerator) {
