@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "tests/support/Png.h"
+#include "tests/support/WindowCheck.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -86,8 +87,7 @@ void LightTheRoom() {
 }
 
 TEST(ProgramScreenshot, EveryTabShowsItsRowsBesideACartOfThreeAndDeliveriesArrive) {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display: run under xvfb-run";
+    SKIP_WITHOUT_WINDOW_UNLESS_CI(std::getenv("DISPLAY"), "needs a display: run under xvfb-run");
     Shooter shooter;
     ASSERT_TRUE(shooter.IsOpen());
     OrderingStore::Options options;
