@@ -1,5 +1,6 @@
 #include "content/ordering/OrderProgramPanel.h"
 
+#include "content/hud/HudBuilder.h"
 #include "content/hud/WidgetKit.h"
 #include "content/ordering/OrderRowTemplates.h"
 #include "content/ordering/OrderWidgets.h"
@@ -163,7 +164,10 @@ PCMonitor& OrderProgramPanel::Build(engine::Transform& panels, UIManager& hud) {
     rootRect.StretchToParent();
     WidgetKit::Fill(rootRect, W::Screen, true);
     auto* monitor = root->AddComponent<PCMonitor>();
-    engine::Transform& r = root->GetTransform();
+    // The program's controls start below the message log's band, so a message never hides the tabs.
+    RectTransform& body = Stretched("Body", root->GetTransform());
+    body.StretchToParent(0, 0, 0, HudBuilder::MessageBandHeight);
+    engine::Transform& r = body.GetTransform();
 
     engine::GameObject* headerObject = engine::GameObject::Create("Header", &r);
     auto* header = headerObject->AddComponent<RectTransform>();
