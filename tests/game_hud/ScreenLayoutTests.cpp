@@ -135,12 +135,17 @@ std::string Describe(const engine::ui::Graphic& graphic) {
     return path;
 }
 
-/// What covers the panel's buttons and texts: graphics outside the panel drawn after them over the same pixels.
+/// What hides the panel's buttons and texts: the screen's edge, or graphics outside the panel drawn after them over
+/// the same pixels.
 std::vector<std::string> Covered(const engine::GameObject& panel, const std::vector<Drawn>& drawn) {
     std::vector<std::string> faults;
+    const Rect screen{0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
     for (const Drawn& control : drawn) {
         if (!IsUnder(control.graphic->GetGameObject(), panel) || !IsControl(*control.graphic))
             continue;
+        if (control.screen.x < screen.x - 1 || control.screen.y < screen.y - 1 ||
+            control.screen.Max().x > screen.Max().x + 1 || control.screen.Max().y > screen.Max().y + 1)
+            faults.push_back(Describe(*control.graphic) + " is cut by the screen's edge");
         for (const Drawn& over : drawn) {
             if (over.order <= control.order || IsUnder(over.graphic->GetGameObject(), panel))
                 continue;
