@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Folders.h"
 #include "engine/serial/Resources.h"
 #include "game/core/GameConfig.h"
@@ -27,6 +28,10 @@
 namespace Quillmarsh::Aislewise {
 
 namespace {
+
+/// How far below a surface a saved box may lie and still be put back on it: a box at rest is saved a little sunk
+/// into what bears it, by as much as the solver lets a stack sink.
+constexpr float MaxRestingLift = 0.05f;
 
 /// A pose from a save that a hand edit or a damaged file may have broken: positions must be finite, and a
 /// rotation is used normalised (the record itself keeps its components exactly).
@@ -71,6 +76,7 @@ void DataManager::Awake() {
 }
 
 void DataManager::Start() {
+    SettleRestoredBoxes();
     if (!pendingLoadMessage.empty())
         ShowMessage(pendingLoadMessage, pendingLoadMessageType);
     pendingLoadMessage.clear();
@@ -269,7 +275,25 @@ void DataManager::RestoreBoxes() {
         }
         if (record.IsOpen)
             box->SetLidsOpen();
+        restoredBoxes.emplace_back(box);
     }
+}
+
+void DataManager::SettleRestoredBoxes() {
+    std::vector<::Box*> boxes;
+    for (const engine::Ref<::Box>& handle : restoredBoxes)
+        if (::Box* box = handle.Get(); box && !box->IsStored() && !box->Player())
+            boxes.push_back(box);
+    restoredBoxes.clear();
+    // Every box's collider is in place before any settles, so each finds what lies under it.
+    for (::Box* box : boxes)
+        box->SetActivePhysics(true);
+    std::stable_sort(boxes.begin(), boxes.end(), [](const ::Box* a, const ::Box* b) {
+        return a->GetTransform().Position().y < b->GetTransform().Position().y;
+    });
+    for (::Box* box : boxes)
+        if (auto* body = box->GetComponent<engine::Rigidbody>())
+            body->SettleAtRest(MaxRestingLift);
 }
 
 void DataManager::SaveGameClick() {

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+class Box;
+
 namespace Quillmarsh::Aislewise {
 
 class Furniture;
@@ -93,6 +95,9 @@ private:
     void RestoreSavedStore();
     void RestoreFurniture();
     void RestoreBoxes();
+    /// Restored loose boxes come to rest where they were saved, lowest first so that stacks build up in order:
+    /// one sunk a little into what bears it is lifted onto it, and they sleep until something moves them.
+    void SettleRestoredBoxes();
     /// Why a saved piece cannot be placed in this scene; empty when it can.
     std::string UnplaceableReason(const FurnitureData& record) const;
     /// Saved records that could not be placed go back into the save where they stood, unchanged.
@@ -117,6 +122,8 @@ private:
     /// their index in the loaded list: every save writes them back as they were.
     std::vector<std::pair<size_t, FurnitureData>> unplacedFurnitures;
     std::vector<std::pair<size_t, BoxData>> unplacedBoxes;
+    /// Loose boxes placed by the restore, until they are settled at the first frame.
+    std::vector<engine::Ref<::Box>> restoredBoxes;
     mutable engine::Ref<Message> message;
 
     static inline engine::Ref<DataManager> instance;
