@@ -123,6 +123,16 @@ void DataManager::LoadGameData() {
     switch (loaded.Status) {
     case SaveSystem::LoadStatus::Loaded:
         data = std::move(loaded.Data);
+        if (std::string reason = OversizeReason(); !reason.empty()) {
+            // Restoring it would freeze the store for minutes; it stays as it is until the first save sets it aside.
+            loadError = reason;
+            unreadableSavePath = SaveSystem::PathOf(folder, SaveFileName);
+            engine::Log::Error("The saved game is not loaded: {}", reason);
+            StartNewGame();
+            pendingLoadMessage =
+                "Your saved game holds more than the store can take. A new game was started; the old file is kept.";
+            break;
+        }
         RestoreSavedStore();
         break;
     case SaveSystem::LoadStatus::NoFile:
@@ -138,6 +148,20 @@ void DataManager::LoadGameData() {
         pendingLoadMessage = "Your saved game could not be read. A new game was started; the old file is kept.";
         break;
     }
+}
+
+std::string DataManager::OversizeReason() const {
+    size_t boxes = data.SavedBoxes.size();
+    for (const FurnitureData& piece : data.SavedFurnitures)
+        if (piece.SavedRacks)
+            for (const RackData& rack : *piece.SavedRacks)
+                boxes += rack.Quantities.size();
+    if (data.SavedFurnitures.size() > MaxSavedFurnitures)
+        return fmt::format("it holds {} furniture pieces, more than the {} a store can take",
+                           data.SavedFurnitures.size(), MaxSavedFurnitures);
+    if (boxes > MaxSavedBoxes)
+        return fmt::format("it holds {} boxes, more than the {} a store can take", boxes, MaxSavedBoxes);
+    return {};
 }
 
 void DataManager::StartNewGame() {

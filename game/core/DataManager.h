@@ -29,6 +29,10 @@ class DataManager : public engine::Component {
 public:
     /// The file name of the save in the save folder, without its ".dat".
     static constexpr const char* SaveFileName = "GameData";
+    /// The most a save may hold: ten times a large store, and what a frame still steps in budget. A save with more
+    /// is refused like an unreadable one. Boxes count loose and stored on racks alike.
+    static constexpr size_t MaxSavedFurnitures = 1000;
+    static constexpr size_t MaxSavedBoxes = 10000;
     /// The subfolder of the save folder where a save that could not be read is kept aside.
     static constexpr const char* UnreadableSavesFolder = "Unreadable saves";
 
@@ -91,6 +95,8 @@ protected:
 private:
     void LoadDatabases();
     void LoadGameData();
+    /// Why the loaded save holds more than the store can take; empty when it does not.
+    std::string OversizeReason() const;
     void StartNewGame();
     void RestoreSavedStore();
     void RestoreFurniture();

@@ -144,4 +144,24 @@ TEST(BoxRestoreTest, TenLoadSaveCyclesKeepEveryBoxWithinACentimetre) {
     }
 }
 
+// Restored boxes start at rest: a store full of them costs nothing until something moves one.
+TEST(BoxRestoreTest, RestoredBoxesAreAsleepFromTheFirstFrame) {
+    TempSaveFolder folder;
+    RestoreCase c{"Stack"};
+    c.Stack("Box_Small", 0.205f, {1.0f, -0.002f, 1.0f}, 4, 0.0f, 0.205f);
+    c.Add("Box_Medium", {-1.0f, 0.0f, 1.0f}, 10.0f, 0.0f);
+    GameData saved;
+    saved.Initialize("REST MART", 500, 8, 0);
+    saved.SavedBoxes = c.boxes;
+    ASSERT_TRUE(SaveSystem::SaveData(saved, engine::Folders::SaveFolder(), "GameData").Ok());
+    Site site;
+    for (int frame = 0; frame < 30; ++frame) {
+        site.world.Step();
+        for (::Box* box : engine::FindObjectsOfType<::Box>())
+            EXPECT_TRUE(box->GetComponent<engine::Rigidbody>()->IsSleeping()) << "frame " << frame;
+        if (HasFailure())
+            break;
+    }
+}
+
 } // namespace
