@@ -1,7 +1,7 @@
 // Saves far larger than a real store, loaded into the real store scene headless: how long the load takes (from the
 // scene load to the first frame after the store has loaded) and what a frame costs afterwards. Cases: 20,000 small
 // boxes on a grid two high over the whole site, 20,000 stacked ten to a spot, and 3,000 furniture pieces on those
-// same spots, overlapping each other, with nothing on them.
+// same spots, overlapping each other, with nothing on them; then the same at what a save may hold.
 #include "bench/StockedStore.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
@@ -44,21 +44,22 @@ std::vector<engine::Vector3> Spots(int count, float pitch) {
 
 enum class Case { Grid, Stacks, Furniture };
 
-GameData LargeSave(Case which, int32_t furnitureId) {
+/// `scale` 1 is the sizes of the cases above; 0.5 and 1/3 bring them to what a save may hold.
+GameData LargeSave(Case which, int32_t furnitureId, double scale) {
     GameData data;
     data.Initialize("Large Mart", 1000, 8, 0);
     const float boxHeight = 0.205f;
     if (which == Case::Grid) {
         for (int layer = 0; layer < 2; ++layer)
-            for (engine::Vector3 spot : Spots(10000, 0.4f))
+            for (engine::Vector3 spot : Spots(static_cast<int>(10000 * scale), 0.4f))
                 data.SavedBoxes.push_back(SmallBox(spot + engine::Vector3(0, boxHeight * static_cast<float>(layer), 0)));
     } else if (which == Case::Stacks) {
-        for (engine::Vector3 spot : Spots(2000, 0.8f))
+        for (engine::Vector3 spot : Spots(static_cast<int>(2000 * scale), 0.8f))
             for (int level = 0; level < 10; ++level)
                 data.SavedBoxes.push_back(SmallBox(spot + engine::Vector3(0, boxHeight * static_cast<float>(level), 0)));
     } else {
         const std::vector<engine::Vector3> spots = Spots(2000, 0.8f);
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < static_cast<int>(3000 * scale); ++i) {
             FurnitureData piece;
             piece.FurnitureID = furnitureId;
             piece.Name = "Piece";
@@ -78,12 +79,12 @@ int32_t SmallUnitId() {
     return piece ? piece->FurnitureID() : 1;
 }
 
-void LargeSaveStep(benchmark::State& state, Case which) {
+void LargeSaveStep(benchmark::State& state, Case which, double scale = 1.0) {
     engine::LogCapture quiet;
     ScratchFolders folders;
     engine::Screen::width = 1280;
     engine::Screen::height = 720;
-    const GameData data = LargeSave(which, which == Case::Furniture ? SmallUnitId() : 0);
+    const GameData data = LargeSave(which, which == Case::Furniture ? SmallUnitId() : 0, scale);
     SaveSystem::SaveData(data, engine::Folders::SaveFolder(), DataManager::SaveFileName);
 
     engine::World world;
@@ -126,6 +127,22 @@ void BM_3000OverlappingPieces(benchmark::State& state) {
     LargeSaveStep(state, Case::Furniture);
 }
 BENCHMARK(BM_3000OverlappingPieces)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// At what a save may hold: 10,000 boxes and 1,000 pieces.
+void BM_GridOf10000Boxes(benchmark::State& state) {
+    LargeSaveStep(state, Case::Grid, 0.5);
+}
+BENCHMARK(BM_GridOf10000Boxes)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+void BM_10000BoxesStackedTenHigh(benchmark::State& state) {
+    LargeSaveStep(state, Case::Stacks, 0.5);
+}
+BENCHMARK(BM_10000BoxesStackedTenHigh)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+void BM_1000OverlappingPieces(benchmark::State& state) {
+    LargeSaveStep(state, Case::Furniture, 1.0 / 3.0);
+}
+BENCHMARK(BM_1000OverlappingPieces)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 } // namespace
 
