@@ -8,7 +8,16 @@
 
 namespace engine {
 
-namespace {} // namespace
+namespace {
+
+/// Asleep, static or out of the world: nothing about its contacts changes until something wakes it.
+bool IsAtRest(const ColliderRecord& r) {
+    if (r.body)
+        return !r.body->inWorld || !r.body->rb->isActive();
+    return !r.object || !r.inWorld || !r.object->isActive();
+}
+
+} // namespace
 
 bool InfoOf(const btCollisionObject* o, ObjectInfo& info) {
     if (!o || !o->getUserPointer())
@@ -89,6 +98,9 @@ void PhysicsWorld::Impl::ScanContacts(std::vector<ScannedContact>& out) {
     int manifolds = dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        // Between two things at rest nothing changes: the delivery keeps their pairs as they were.
+        if (!m->getBody0()->isActive() && !m->getBody1()->isActive())
+            continue;
         // Only a pair's first point counts, so the rest of a manifold's points on the same pair are skipped.
         const ColliderRecord *taken0 = nullptr, *taken1 = nullptr;
         for (int p = 0; p < m->getNumContacts(); ++p) {
@@ -138,10 +150,20 @@ void PhysicsWorld::Impl::Deliver() {
     std::vector<PairState> exits;
     // Merge the sorted old pairs with the sorted scan: a pair that goes on keeps its state (and its handles).
     auto old = pairs.begin();
+    // A pair the scan skipped because both sides rest goes on, quietly; any other that is missing has ended.
+    auto atRest = [](const Collider* c) { return c && c->record && IsAtRest(*c->record); };
+    auto carryOrEnd = [&](std::pair<PairKey, PairState>& entry) {
+        PairState& state = entry.second;
+        if (state.entered && atRest(state.a.Get()) && atRest(state.b.Get())) {
+            state.resting = true;
+            current.emplace_back(entry.first, std::move(state));
+        } else if (state.entered) {
+            exits.push_back(std::move(state));
+        }
+    };
     for (const ScannedContact& c : lastScan) {
         for (; old != pairs.end() && old->first < c.key; ++old)
-            if (old->second.entered)
-                exits.push_back(std::move(old->second));
+            carryOrEnd(*old);
         PairState state;
         if (old != pairs.end() && old->first == c.key) {
             state = std::move(old->second);
@@ -155,11 +177,11 @@ void PhysicsWorld::Impl::Deliver() {
         }
         state.point = c.point;
         state.normal = c.normal;
+        state.resting = false;
         current.emplace_back(c.key, std::move(state));
     }
     for (; old != pairs.end(); ++old)
-        if (old->second.entered)
-            exits.push_back(std::move(old->second));
+        carryOrEnd(*old);
     lastScan.clear();
     // Pairs that began and ended within this frame's steps are not reported.
     firstSeen.clear();
@@ -171,15 +193,16 @@ void PhysicsWorld::Impl::Deliver() {
         if (a && b)
             Send(*a, *b, e, e.trigger, 2);
     }
-    std::vector<PairKey> keys;
-    keys.reserve(pairs.size());
-    for (auto& [key, state] : pairs)
-        keys.push_back(key);
+    // Resting pairs hear nothing: what they last heard still holds.
+    std::vector<std::pair<PairKey, size_t>> keys;
+    for (size_t i = 0; i < pairs.size(); ++i)
+        if (!pairs[i].second.resting)
+            keys.emplace_back(pairs[i].first, i);
     // Callbacks may destroy or disable colliders, which ends their pairs: once one has, look each one up again.
     const uint64_t epoch = pairsEpoch;
     for (size_t i = 0; i < keys.size(); ++i) {
-        const PairKey& key = keys[i];
-        auto it = epoch == pairsEpoch ? pairs.begin() + static_cast<std::ptrdiff_t>(i) : FindPair(pairs, key);
+        const PairKey& key = keys[i].first;
+        auto it = epoch == pairsEpoch ? pairs.begin() + static_cast<std::ptrdiff_t>(keys[i].second) : FindPair(pairs, key);
         if (it == pairs.end())
             continue;
         Collider* a = it->second.a.Get();

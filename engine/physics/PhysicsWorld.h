@@ -66,6 +66,11 @@ public:
     /// The smallest push (approximately) that moves the capsule out of what it overlaps.
     Vector3 CapsulePenetration(float radius, float height, Vector3 position, const Transform& ignoreRoot, int layer);
 
+    /// Raises a dynamic body by up to `maxLift` metres out of the solids it has sunk into from above, then puts it
+    /// to sleep when something solid bears it within `reach` metres below. False (and awake, to fall) when nothing
+    /// does, or when the body is not simulated.
+    bool SettleAtRest(Rigidbody& body, float maxLift, float reach);
+
     struct Impl;
 
 private:

@@ -43,6 +43,8 @@ struct PairState {
     Vector3 normal{0, 1, 0};
     bool trigger = false;
     bool entered = false;
+    /// Both sides asleep or static: kept without a scan and without stay callbacks until one wakes.
+    bool resting = false;
 };
 
 struct PhysicsWorld::Impl {

@@ -135,6 +135,11 @@ void Rigidbody::WakeUp() {
         record->rb->activate(true);
 }
 
+bool Rigidbody::SettleAtRest(float maxLift, float reach) {
+    auto* physics = PhysicsWorld::Find();
+    return physics && record && physics->SettleAtRest(*this, maxLift, reach);
+}
+
 bool Rigidbody::IsSleeping() const {
     return record && record->inWorld && !isKinematic && !record->rb->isActive();
 }

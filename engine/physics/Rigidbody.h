@@ -44,6 +44,9 @@ public:
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;
+    /// For a body placed where it once lay: lifted by up to `maxLift` metres onto the surface it has sunk into,
+    /// then asleep if something solid bears it; false when nothing does and it is left awake to fall.
+    bool SettleAtRest(float maxLift, float reach = 0.01f);
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Folders.h"
 #include "engine/serial/Resources.h"
 #include "game/core/GameConfig.h"
@@ -27,6 +28,10 @@
 namespace Quillmarsh::Aislewise {
 
 namespace {
+
+/// How far below a surface a saved box may lie and still be put back on it: a box at rest is saved a little sunk
+/// into what bears it, by as much as the solver lets a stack sink.
+constexpr float MaxRestingLift = 0.05f;
 
 /// A pose from a save that a hand edit or a damaged file may have broken: positions must be finite, and a
 /// rotation is used normalised (the record itself keeps its components exactly).
@@ -71,6 +76,7 @@ void DataManager::Awake() {
 }
 
 void DataManager::Start() {
+    SettleRestoredBoxes();
     if (!pendingLoadMessage.empty())
         ShowMessage(pendingLoadMessage, pendingLoadMessageType);
     pendingLoadMessage.clear();
@@ -117,6 +123,16 @@ void DataManager::LoadGameData() {
     switch (loaded.Status) {
     case SaveSystem::LoadStatus::Loaded:
         data = std::move(loaded.Data);
+        if (std::string reason = OversizeReason(); !reason.empty()) {
+            // Restoring it would freeze the store for minutes; it stays as it is until the first save sets it aside.
+            loadError = reason;
+            unreadableSavePath = SaveSystem::PathOf(folder, SaveFileName);
+            engine::Log::Error("The saved game is not loaded: {}", reason);
+            StartNewGame();
+            pendingLoadMessage =
+                "Your saved game holds more than the store can take. A new game was started; the old file is kept.";
+            break;
+        }
         RestoreSavedStore();
         break;
     case SaveSystem::LoadStatus::NoFile:
@@ -132,6 +148,20 @@ void DataManager::LoadGameData() {
         pendingLoadMessage = "Your saved game could not be read. A new game was started; the old file is kept.";
         break;
     }
+}
+
+std::string DataManager::OversizeReason() const {
+    size_t boxes = data.SavedBoxes.size();
+    for (const FurnitureData& piece : data.SavedFurnitures)
+        if (piece.SavedRacks)
+            for (const RackData& rack : *piece.SavedRacks)
+                boxes += rack.Quantities.size();
+    if (data.SavedFurnitures.size() > MaxSavedFurnitures)
+        return fmt::format("it holds {} furniture pieces, more than the {} a store can take",
+                           data.SavedFurnitures.size(), MaxSavedFurnitures);
+    if (boxes > MaxSavedBoxes)
+        return fmt::format("it holds {} boxes, more than the {} a store can take", boxes, MaxSavedBoxes);
+    return {};
 }
 
 void DataManager::StartNewGame() {
@@ -269,7 +299,25 @@ void DataManager::RestoreBoxes() {
         }
         if (record.IsOpen)
             box->SetLidsOpen();
+        restoredBoxes.emplace_back(box);
     }
+}
+
+void DataManager::SettleRestoredBoxes() {
+    std::vector<::Box*> boxes;
+    for (const engine::Ref<::Box>& handle : restoredBoxes)
+        if (::Box* box = handle.Get(); box && !box->IsStored() && !box->Player())
+            boxes.push_back(box);
+    restoredBoxes.clear();
+    // Every box's collider is in place before any settles, so each finds what lies under it.
+    for (::Box* box : boxes)
+        box->SetActivePhysics(true);
+    std::stable_sort(boxes.begin(), boxes.end(), [](const ::Box* a, const ::Box* b) {
+        return a->GetTransform().Position().y < b->GetTransform().Position().y;
+    });
+    for (::Box* box : boxes)
+        if (auto* body = box->GetComponent<engine::Rigidbody>())
+            body->SettleAtRest(MaxRestingLift);
 }
 
 void DataManager::SaveGameClick() {

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+class Box;
+
 namespace Quillmarsh::Aislewise {
 
 class Furniture;
@@ -27,6 +29,10 @@ class DataManager : public engine::Component {
 public:
     /// The file name of the save in the save folder, without its ".dat".
     static constexpr const char* SaveFileName = "GameData";
+    /// The most a save may hold: ten times a large store, and what a frame still steps in budget. A save with more
+    /// is refused like an unreadable one. Boxes count loose and stored on racks alike.
+    static constexpr size_t MaxSavedFurnitures = 1000;
+    static constexpr size_t MaxSavedBoxes = 10000;
     /// The subfolder of the save folder where a save that could not be read is kept aside.
     static constexpr const char* UnreadableSavesFolder = "Unreadable saves";
 
@@ -89,10 +95,15 @@ protected:
 private:
     void LoadDatabases();
     void LoadGameData();
+    /// Why the loaded save holds more than the store can take; empty when it does not.
+    std::string OversizeReason() const;
     void StartNewGame();
     void RestoreSavedStore();
     void RestoreFurniture();
     void RestoreBoxes();
+    /// Restored loose boxes come to rest where they were saved, lowest first so that stacks build up in order:
+    /// one sunk a little into what bears it is lifted onto it, and they sleep until something moves them.
+    void SettleRestoredBoxes();
     /// Why a saved piece cannot be placed in this scene; empty when it can.
     std::string UnplaceableReason(const FurnitureData& record) const;
     /// Saved records that could not be placed go back into the save where they stood, unchanged.
@@ -117,6 +128,8 @@ private:
     /// their index in the loaded list: every save writes them back as they were.
     std::vector<std::pair<size_t, FurnitureData>> unplacedFurnitures;
     std::vector<std::pair<size_t, BoxData>> unplacedBoxes;
+    /// Loose boxes placed by the restore, until they are settled at the first frame.
+    std::vector<engine::Ref<::Box>> restoredBoxes;
     mutable engine::Ref<Message> message;
 
     static inline engine::Ref<DataManager> instance;

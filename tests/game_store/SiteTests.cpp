@@ -1,6 +1,6 @@
 // The real store scene, headless: what a new game finds, what loading and saving keep, and what the walkable
 // surface covers.
-#include "StoreWorld.h"
+#include "SiteFixture.h"
 
 #include "content/scenes/StoreScene.h"
 #include "content/site/SiteLayout.h"
@@ -27,27 +27,6 @@ namespace {
 using namespace store_tests;
 namespace L = SiteLayout;
 using store_fixture::TempSaveFolder;
-
-/// The store scene as the game loads it, from the save folder in use.
-struct Site {
-    Site() {
-        SceneRegistry::RegisterScenes();
-        world.World().BeginBuild();
-        StoreScene::Build(world.World().ActiveScene());
-        world.World().EndBuild();
-        data = DataManager::Instance();
-        store = StoreManager::Instance();
-        clock = TimeManager::Instance();
-    }
-    std::string SaveBytes(const TempSaveFolder& folder) {
-        data->SaveGameClick();
-        return folder.Bytes(folder.SaveFile());
-    }
-    testing_support::TestWorld world;
-    DataManager* data = nullptr;
-    StoreManager* store = nullptr;
-    TimeManager* clock = nullptr;
-};
 
 bool IsOnSurface(engine::Vector3 point, float within = 0.3f) {
     engine::Vector3 found;

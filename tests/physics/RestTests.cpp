@@ -109,21 +109,28 @@ TEST(PhysicsRest, RemovingOrMovingAColliderWakesOnlyWhatItTouches) {
     EXPECT_TRUE(far->IsSleeping());
 }
 
-// Contacts of resting bodies go on being reported, also to a listener that arrives after the body fell asleep.
-TEST(PhysicsRest, RestingContactsKeepReportingStay) {
+// A body at rest costs nothing per step: its contacts are neither re-delivered nor ended while it sleeps, and they
+// are reported again once it wakes.
+TEST(PhysicsRest, RestingContactsAreKeptWithoutBeingDeliveredAgain) {
     testing_support::TestWorld tw;
     MakeFloor();
     Rigidbody* body = DropBox("Box", {0, 0, 0}, 25);
-    ASSERT_TRUE(SettleAll(tw, {body}));
+    Rigidbody* onTop = DropBox("Top", {0, 0.32f, 0}, 60);
+    ASSERT_TRUE(SettleAll(tw, {body, onTop}));
     auto* log = body->GetGameObject().AddComponent<ContactLog>();
     log->recordStay = true;
-    const int64_t before = World::Current().System<PhysicsWorld>().StepCount();
-    tw.RunFor(0.5f, Dt);
+    tw.RunFor(1.0f, Dt);
     EXPECT_TRUE(body->IsSleeping());
-    EXPECT_GT(log->Count("CollisionStay"), 0);
-    // One stay per frame that stepped the physics.
-    EXPECT_EQ(log->Count("CollisionStay"), World::Current().System<PhysicsWorld>().StepCount() - before);
+    EXPECT_EQ(log->Count("CollisionStay"), 0) << "nothing changed while both slept";
+    EXPECT_EQ(log->Count("CollisionExit"), 0) << "the floor and the box on top still touch it";
     EXPECT_EQ(log->Count("CollisionEnter"), 0);
+
+    body->WakeUp();
+    const int64_t before = World::Current().System<PhysicsWorld>().StepCount();
+    // Up to the first frame whose physics steps: one delivery.
+    ASSERT_TRUE(tw.RunUntil([&] { return World::Current().System<PhysicsWorld>().StepCount() > before; }, 1.0f, Dt));
+    EXPECT_EQ(log->Count("CollisionStay"), 2) << "awake, it hears the floor and the box on top again";
+    EXPECT_EQ(log->Count("CollisionEnter"), 0) << "they never ended";
 }
 
 } // namespace
