@@ -10,7 +10,7 @@
 #include "game/core/GameConfig.h"
 #include "game/furniture/StorageRack.h"
 #include "game/player/Hud.h"
-#include "game/player/PlayerController.h"
+#include "game/player/IPlayerHands.h"
 #include "game/stock/Box.h"
 
 #include <algorithm>
@@ -179,10 +179,11 @@ void Rack::RestoreBoxes(std::shared_ptr<const Quillmarsh::Aislewise::Product> ne
 
 void Rack::RetrieveBox(PlayerController& player) {
     // A player with nowhere to carry a box (already reported by the player) leaves it on the slot.
-    if (!player.HoldPoint())
+    IPlayerHands& hands = HandsOf(player);
+    if (!hands.HoldPoint())
         return;
     if (Box* top = RetrieveBox())
-        player.SetInteractable(top);
+        hands.SetInteractable(top);
 }
 
 Box* Rack::RetrieveBox() {

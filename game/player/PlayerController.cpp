@@ -58,6 +58,10 @@ void OpenUnitOf(Shelf& shelf) {
 }
 } // namespace
 
+IPlayerHands& HandsOf(PlayerController& player) {
+    return player;
+}
+
 PlayerController::PlayerController() : stateManager(std::make_unique<PlayerStateManager>(*this)) {}
 
 PlayerController::~PlayerController() = default;

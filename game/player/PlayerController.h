@@ -7,6 +7,7 @@
 #include "engine/ui/UiEvent.h"
 #include "game/player/ActionType.h"
 #include "game/player/IInteractable.h"
+#include "game/player/IPlayerHands.h"
 #include "game/player/PlayerStateManager.h"
 
 #include <functional>
@@ -34,7 +35,7 @@ class Shelf;
 /// The first-person player of the store: walks, looks, falls, sways and bobs the hold point, plays footsteps,
 /// and by its state focuses and uses what it looks at, offers the shelf and rack controls, or scans checkout
 /// items. Walking and looking stop in Working, Busy and Paused; falling and sway never do.
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public IPlayerHands {
 public:
     // Scene data; the values are the class defaults.
     /// Metres per second at full deflection of a movement axis.
@@ -73,16 +74,17 @@ public:
     ~PlayerController() override;
 
     /// Where held boxes are carried; null when the scene set none.
-    engine::Transform* HoldPoint() const;
-    PlayerStateManager& StateManager() { return *stateManager; }
-    const PlayerStateManager& StateManager() const { return *stateManager; }
+    engine::Transform* HoldPoint() const override;
+    PlayerStateManager& StateManager() override { return *stateManager; }
+    const PlayerStateManager& StateManager() const override { return *stateManager; }
+    engine::Ref<PlayerController> Handle() override { return engine::Ref<PlayerController>(this); }
     void SetStateManager(std::unique_ptr<PlayerStateManager> manager);
 
     /// Walking and looking stop: Working, Busy and Paused.
     bool IsMovementBlocked() const;
     /// The floor point (y 0, x and z floored to tenths) where moved furniture goes: 1.5 m ahead looking fully
     /// down, 3 m looking level or up.
-    engine::Vector3 GetFrontPosition() const;
+    engine::Vector3 GetFrontPosition() const override;
     /// Tweens the view's vertical field of view to `targetFOV` degrees over `duration` seconds (in-out sine).
     void SetFOVSmooth(float targetFOV, float duration);
     /// One random footstep clip, overlapping those still sounding; nothing without clips.
@@ -91,7 +93,7 @@ public:
     /// Uses the focused object, then drops its outline and the interact button.
     void InteractWithCurrent();
     /// Focuses `interactable` and uses it at once: how a rack hands a retrieved box to the player.
-    void SetInteractable(Quillmarsh::Aislewise::IInteractable* interactable);
+    void SetInteractable(Quillmarsh::Aislewise::IInteractable* interactable) override;
     /// Re-offers the rack controls after a box was taken from `rack`: Place to put it back while it holds
     /// products.
     void HandleAfterTakeUI(Rack& rack);
