@@ -108,11 +108,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     parser.add_argument("--edges", action="store_true", help="also print the edges inside each cycle")
+    parser.add_argument("--pairs", action="store_true", help="also print the classes that include each other")
     parser.add_argument("dirs", nargs="*", default=["game"])
     args = parser.parse_args()
     root = os.path.normpath(args.root)
     graph = collect(root, args.dirs)
     cycles = [c for c in strongly_connected(graph) if len(c) > 1]
+    if args.pairs:
+        pairs = [(a, b) for a in sorted(graph) for b in sorted(graph[a]) if a < b and a in graph.get(b, ())]
+        print(f"{len(pairs)} pair(s) of classes include each other:")
+        for a, b in pairs:
+            print(f"  {os.path.basename(a)} <-> {os.path.basename(b)}")
     cycles.sort(key=lambda c: (-len(c), c))
     if not cycles:
         print(f"no include cycles among {len(graph)} classes in {', '.join(args.dirs)}")

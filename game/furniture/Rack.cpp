@@ -8,7 +8,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/WorldText.h"
 #include "game/core/GameConfig.h"
-#include "game/furniture/StorageRack.h"
 #include "game/player/Hud.h"
 #include "game/player/IPlayerHands.h"
 #include "game/stock/Box.h"
@@ -59,12 +58,6 @@ engine::BoxCollider* Rack::Collider() const {
 engine::Vector3 Rack::Room() const {
     const engine::BoxCollider* collider = Collider();
     return collider ? collider->size * GetTransform().LossyScale() : engine::Vector3(0);
-}
-
-StorageRack* Rack::GetStorageRack() const {
-    if (!storageRack)
-        storageRack = engine::Ref<StorageRack>(GetComponentInParent<StorageRack>(true));
-    return storageRack.Get();
 }
 
 const std::shared_ptr<const Quillmarsh::Aislewise::Product>& Rack::Product() const {
