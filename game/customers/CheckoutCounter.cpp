@@ -22,7 +22,7 @@
 #include "game/frontend/AudioManager.h"
 #include "game/missions/MissionManager.h"
 #include "game/player/Hud.h"
-#include "game/player/PlayerController.h"
+#include "game/player/IPlayerHands.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/player/UIManager.h"
 
@@ -81,11 +81,11 @@ void CheckoutCounter::Interact(PlayerController& who) {
         Hud::Log("A cashier is already working here.", Message::LogType::Info, 2.0f);
         return;
     }
-    player = engine::Ref<PlayerController>(&who);
+    player = HandsOf(who).Handle();
     if (engine::GameObject* view = cashierCamera.Get())
         view->SetActive(true);
     ActivateReturnButton();
-    who.StateManager().PushState(PlayerState::Working);
+    HandsOf(who).StateManager().PushState(PlayerState::Working);
     if (UIManager* display = UIManager::Instance())
         display->ToggleCrosshair(false);
     Hud::HideHint();
@@ -116,7 +116,7 @@ void CheckoutCounter::LeaveCashierMode() {
     Hud::ToggleAction(ActionType::Return, false);
     if (UIManager* display = UIManager::Instance())
         display->ToggleCrosshair(true);
-    who->StateManager().PopState();
+    HandsOf(*who).StateManager().PopState();
     player.Reset();
 }
 

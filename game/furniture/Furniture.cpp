@@ -13,7 +13,8 @@
 #include "game/core/SaveSnapshots.h"
 #include "game/frontend/AudioManager.h"
 #include "game/player/Hud.h"
-#include "game/player/PlayerController.h"
+#include "game/player/IPlayerHands.h"
+#include "game/player/PlayerStateManager.h"
 #include "game/store/StoreManager.h"
 
 #include <algorithm>
@@ -107,7 +108,7 @@ void Furniture::ActivatePhysics() {
 }
 
 void Furniture::Interact(PlayerController& carrier) {
-    player = engine::Ref<PlayerController>(&carrier);
+    player = HandsOf(carrier).Handle();
     StartRoutine(Move());
     Hud::HideHint();
 }
@@ -123,12 +124,12 @@ void Furniture::OnDefocused() {
 engine::Routine Furniture::Move() {
     SetMovingState(true);
     if (PlayerController* carrier = player.Get())
-        carrier->StateManager().PushState(PlayerState::Moving);
+        HandsOf(*carrier).StateManager().PushState(PlayerState::Moving);
     if (currentDirection == Direction::North)
         engine::Tweens::Rotate(GetTransform(), {0.0f, 0.0f, 0.0f}, 0.5f);
     while (isMoving) {
         if (PlayerController* carrier = player.Get())
-            GetTransform().SetPosition(carrier->GetFrontPosition());
+            GetTransform().SetPosition(HandsOf(*carrier).GetFrontPosition());
         co_await engine::NextFrame();
     }
 }
@@ -216,7 +217,7 @@ void Furniture::Place() {
     }
     SetMovingState(false);
     if (PlayerController* carrier = player.Get())
-        carrier->StateManager().PopState();
+        HandsOf(*carrier).StateManager().PopState();
     player.Reset();
     if (StoreManager* store = StoreManager::Instance())
         store->UpdateNavigationSurface();
@@ -236,7 +237,7 @@ void Furniture::SellFurniture() {
         audio->PlaySFX(AudioID::Kaching);
     SetMovingState(false);
     if (PlayerController* carrier = player.Get())
-        carrier->StateManager().PopState();
+        HandsOf(*carrier).StateManager().PopState();
     player.Reset();
     engine::Destroy(&GetGameObject());
     if (StoreManager* store = StoreManager::Instance())

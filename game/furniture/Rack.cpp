@@ -8,9 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/WorldText.h"
 #include "game/core/GameConfig.h"
-#include "game/furniture/StorageRack.h"
 #include "game/player/Hud.h"
-#include "game/player/PlayerController.h"
+#include "game/player/IPlayerHands.h"
 #include "game/stock/Box.h"
 
 #include <algorithm>
@@ -59,12 +58,6 @@ engine::BoxCollider* Rack::Collider() const {
 engine::Vector3 Rack::Room() const {
     const engine::BoxCollider* collider = Collider();
     return collider ? collider->size * GetTransform().LossyScale() : engine::Vector3(0);
-}
-
-StorageRack* Rack::GetStorageRack() const {
-    if (!storageRack)
-        storageRack = engine::Ref<StorageRack>(GetComponentInParent<StorageRack>(true));
-    return storageRack.Get();
 }
 
 const std::shared_ptr<const Quillmarsh::Aislewise::Product>& Rack::Product() const {
@@ -179,10 +172,11 @@ void Rack::RestoreBoxes(std::shared_ptr<const Quillmarsh::Aislewise::Product> ne
 
 void Rack::RetrieveBox(PlayerController& player) {
     // A player with nowhere to carry a box (already reported by the player) leaves it on the slot.
-    if (!player.HoldPoint())
+    IPlayerHands& hands = HandsOf(player);
+    if (!hands.HoldPoint())
         return;
     if (Box* top = RetrieveBox())
-        player.SetInteractable(top);
+        hands.SetInteractable(top);
 }
 
 Box* Rack::RetrieveBox() {

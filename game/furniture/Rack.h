@@ -6,6 +6,7 @@
 #include "game/stock/IEmployeeTarget.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Box;
@@ -45,8 +46,10 @@ public:
     int BoxCapacity() const { return boxCapacity; }
     bool IsTargeted() const override { return isTargeted; }
     void SetIsTargeted(bool value) override { isTargeted = value; }
-    /// The nearest storage rack above the slot.
-    StorageRack* GetStorageRack() const;
+    /// The storage rack the slot belongs to; null until one takes the slot.
+    StorageRack* GetStorageRack() const { return storageRack.Get(); }
+    /// Called by the storage rack that holds the slot, as it is created.
+    void SetStorageRack(engine::Ref<StorageRack> owner) { storageRack = std::move(owner); }
 
     /// Fixes the product and how many of its boxes fit the slot (counted without gaps).
     void Initialize(std::shared_ptr<const Quillmarsh::Aislewise::Product> newProduct);
@@ -83,7 +86,7 @@ private:
     void UpdateLabel() const;
 
     mutable engine::Ref<engine::BoxCollider> boxCollider;
-    mutable engine::Ref<StorageRack> storageRack;
+    engine::Ref<StorageRack> storageRack;
     mutable std::vector<engine::Ref<Box>> boxes;
     mutable std::shared_ptr<const Quillmarsh::Aislewise::Product> product;
     float stackHeight = 0.0f;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/DataManager.h"
-#include "game/furniture/WarehouseManager.h"
+#include "game/furniture/IStorageRackIndex.h"
 #include "game/player/Hud.h"
 
 using namespace Quillmarsh::Aislewise;
@@ -11,13 +11,15 @@ using namespace Quillmarsh::Aislewise;
 void StorageRack::Awake() {
     Furniture::Awake();
     racks.clear();
-    for (Rack* rack : GetComponentsInChildren<Rack>(true))
+    for (Rack* rack : GetComponentsInChildren<Rack>(true)) {
         racks.emplace_back(rack);
+        rack->SetStorageRack(engine::Ref<StorageRack>(this));
+    }
 }
 
 void StorageRack::Start() {
     Furniture::Start();
-    if (WarehouseManager* warehouse = WarehouseManager::Instance())
+    if (IStorageRackIndex* warehouse = IStorageRackIndex::Current())
         warehouse->ValidateStorageRack(*this);
 }
 
@@ -27,7 +29,7 @@ engine::Vector3 StorageRack::Front() const {
 
 void StorageRack::SetMovingState(bool moving) {
     Furniture::SetMovingState(moving);
-    WarehouseManager* warehouse = WarehouseManager::Instance();
+    IStorageRackIndex* warehouse = IStorageRackIndex::Current();
     if (!warehouse) {
         engine::Log::Error("StorageRack: WarehouseManager.Instance is NULL");
         return;
@@ -49,14 +51,14 @@ void StorageRack::SellFurniture() {
             return;
         }
     }
-    if (WarehouseManager* warehouse = WarehouseManager::Instance())
+    if (IStorageRackIndex* warehouse = IStorageRackIndex::Current())
         warehouse->UnregisterStorageRack(*this);
     Furniture::SellFurniture();
 }
 
 void StorageRack::Place() {
     Furniture::Place();
-    if (WarehouseManager* warehouse = WarehouseManager::Instance())
+    if (IStorageRackIndex* warehouse = IStorageRackIndex::Current())
         warehouse->ValidateStorageRack(*this);
 }
 

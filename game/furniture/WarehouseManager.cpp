@@ -23,11 +23,14 @@ WarehouseManager* WarehouseManager::Instance() {
 
 void WarehouseManager::Awake() {
     instance = engine::Ref<WarehouseManager>(this);
+    current = engine::Ref<IStorageRackIndex>(this);
 }
 
 void WarehouseManager::OnDestroy() {
     if (instance.Raw() == this)
         instance.Reset();
+    if (current.Raw() == this)
+        current.Reset();
 }
 
 void WarehouseManager::ValidateStorageRack(StorageRack& storageRack) {

@@ -5,6 +5,7 @@
 #include "engine/math/Types.h"
 #include "game/core/Product.h"
 #include "game/core/Section.h"
+#include "game/furniture/IStorageRackIndex.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,7 @@ class StorageRack;
 
 /// The index of the storage racks that stand in the warehouse: racks register as they are placed inside its
 /// bounds and leave as they are moved or sold, and the index answers what is in stock there.
-class WarehouseManager : public engine::Component {
+class WarehouseManager : public engine::Component, public IStorageRackIndex {
 public:
     /// Products with their stored item counts, in the order the racks first hold them.
     using ProductStock = std::vector<std::pair<std::shared_ptr<const Quillmarsh::Aislewise::Product>, int32_t>>;
@@ -28,11 +29,11 @@ public:
     static WarehouseManager* Instance();
 
     /// Registers the storage rack when its root stands inside the warehouse, otherwise unregisters it.
-    void ValidateStorageRack(StorageRack& storageRack);
+    void ValidateStorageRack(StorageRack& storageRack) override;
     /// No effect when it is registered already.
     void RegisterStorageRack(StorageRack& storageRack);
     /// No effect when it is not registered.
-    void UnregisterStorageRack(StorageRack& storageRack);
+    void UnregisterStorageRack(StorageRack& storageRack) override;
     bool IsRegistered(const StorageRack& storageRack) const;
 
     /// Items of each product of `section` stored on the registered racks, racks in registration order and

@@ -16,7 +16,8 @@
 #include "game/missions/MissionManager.h"
 #include "game/ordering/PCMonitor.h"
 #include "game/player/Hud.h"
-#include "game/player/PlayerController.h"
+#include "game/player/IPlayerHands.h"
+#include "game/player/PlayerStateManager.h"
 #include "game/player/UIManager.h"
 #include "game/stock/Box.h"
 #include "game/store/StoreManager.h"
@@ -86,11 +87,11 @@ void PC::Interact(PlayerController& user) {
     // Already loading or open for someone: a second start would stack a second state and close action.
     if (player)
         return;
-    player = engine::Ref<PlayerController>(&user);
+    player = HandsOf(user).Handle();
     if (engine::VirtualCamera* view = monitorCamera.Get())
         view->GetGameObject().SetActive(true);
     StartRoutine(LoadOrderProgram());
-    user.StateManager().PushState(PlayerState::Busy);
+    HandsOf(user).StateManager().PushState(PlayerState::Busy);
     if (UIManager* display = UIManager::Instance())
         display->ToggleCrosshair(false);
     Hud::HideHint();
@@ -132,7 +133,7 @@ void PC::CloseOrderProgram() {
         view->GetGameObject().SetActive(false);
     SetMonitorText(StandbyText);
     if (PlayerController* user = player.Get())
-        user->StateManager().PopState();
+        HandsOf(*user).StateManager().PopState();
     player.Reset();
     if (UIManager* display = UIManager::Instance())
         display->ToggleCrosshair(true);

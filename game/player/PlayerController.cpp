@@ -1,21 +1,14 @@
 #include "game/player/PlayerController.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/math/Mathf.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
-#include "engine/render/VirtualCamera.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameConfig.h"
-#include "game/core/Vector3Extensions.h"
 #include "game/customers/CheckoutCounter.h"
 #include "game/customers/CheckoutItem.h"
 #include "game/furniture/Furniture.h"
@@ -38,13 +31,8 @@ using Quillmarsh::Aislewise::GameConfig;
 using Quillmarsh::Aislewise::IInteractable;
 using Quillmarsh::Aislewise::PriceCustomizer;
 using Quillmarsh::Aislewise::ShelvingUnit;
-using Quillmarsh::Aislewise::Vector3Extensions;
 
 namespace {
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
 void SetOutline(const engine::Ref<engine::Outline>& outline, bool enabled) {
     if (engine::Outline* o = outline.Get())
         o->SetEnabled(enabled);
@@ -57,6 +45,10 @@ void OpenUnitOf(Shelf& shelf) {
         unit->Open(true, true);
 }
 } // namespace
+
+IPlayerHands& HandsOf(PlayerController& player) {
+    return player;
+}
 
 PlayerController::PlayerController() : stateManager(std::make_unique<PlayerStateManager>(*this)) {}
 
@@ -82,32 +74,18 @@ Rack* PlayerController::LastRack() const {
 }
 
 void PlayerController::Awake() {
-    controller = GetComponent<engine::CharacterController>();
-    audioSource = GetComponent<engine::AudioSource>();
-    playerVirtualCam = GetComponentInChildren<engine::VirtualCamera>(true);
-    if (engine::Transform* point = holdPoint.Get())
-        holdPointOrigin = point->LocalPosition();
-    if (!controller)
-        WarnOnce("has no character controller; it cannot walk or fall");
-    if (!holdPoint)
-        WarnOnce("has no hold point; it cannot sway, bob or carry boxes");
-    if (!playerCamera)
-        WarnOnce("has no camera pivot; it cannot look up or down");
+    motion.Awake(*this, *this, Warner());
 }
 
 void PlayerController::OnEnable() {
     mainCamera = engine::Camera::Main();
     const GameConfig* config = GameConfig::Instance();
     isMobileControl = config && config->ControlMode() == Quillmarsh::Aislewise::ControlMode::Mobile;
-    xLookAxis = isMobileControl ? "Look X" : "Mouse X";
-    yLookAxis = isMobileControl ? "Look Y" : "Mouse Y";
+    motion.SelectLookAxes(isMobileControl);
 }
 
 void PlayerController::Update() {
-    HandleMovement();
-    HandleSway();
-    HandleBobbing();
-    HandleFootsteps();
+    motion.Update(GetTransform(), *this, IsMovementBlocked(), Warner());
     RunSearches();
 }
 
@@ -116,120 +94,17 @@ bool PlayerController::IsMovementBlocked() const {
     return state == PlayerState::Working || state == PlayerState::Busy || state == PlayerState::Paused;
 }
 
-// ---- Movement and view ----
-
-void PlayerController::HandleMovement() {
-    const float dt = engine::Time::deltaTime;
-    engine::CharacterController* body = controller.Get();
-    if (body && body->IsGrounded() && playerVelocity.y < 0.0f)
-        playerVelocity.y = 0.0f;
-
-    const engine::Transform& self = GetTransform();
-    const bool isBlocked = IsMovementBlocked();
-    const float v = isBlocked ? 0.0f : movingSpeed * engine::Input::GetAxis("Vertical");
-    const float h = isBlocked ? 0.0f : movingSpeed * engine::Input::GetAxis("Horizontal");
-    // Without a body nothing walks, so nothing may bob or sound footsteps either.
-    movement = body ? self.Forward() * v + self.Right() * h : engine::Vector3(0.0f);
-    if (body)
-        body->Move(movement * dt);
-
-    // Gravity is a second move so that walking into a wall never cancels the fall.
-    playerVelocity.y += gravity * dt;
-    if (body)
-        body->Move(playerVelocity * dt);
-
-    if (isBlocked)
-        return;
-    rotationX += -engine::Input::GetAxis(yLookAxis) * lookSpeed;
-    rotationX = std::clamp(rotationX, -lookXLimit, lookXLimit);
-    if (engine::Transform* pivot = playerCamera.Get())
-        pivot->SetLocalEulerAngles({rotationX, 0.0f, 0.0f});
-    GetTransform().Rotate(engine::Vector3(0.0f, engine::Input::GetAxis(xLookAxis) * lookSpeed, 0.0f),
-                          engine::Space::Self);
-}
-
-void PlayerController::HandleSway() {
-    engine::Transform* point = holdPoint.Get();
-    if (!point)
-        return;
-    const float a = engine::Input::GetAxis(xLookAxis);
-    const float b = engine::Input::GetAxis(yLookAxis);
-    const engine::Vector3 offset(std::clamp(-a * swayAmount, -maxSwayAmount, maxSwayAmount),
-                                 std::clamp(-b * swayAmount, -maxSwayAmount, maxSwayAmount), 0.0f);
-    const float f = Clamp01(engine::Time::deltaTime * swaySpeed);
-    const engine::Vector3 from = point->LocalPosition();
-    point->SetLocalPosition(from + (holdPointOrigin + offset - from) * f);
-}
-
-void PlayerController::HandleBobbing() {
-    engine::Transform* point = holdPoint.Get();
-    if (!point)
-        return;
-    const float dt = engine::Time::deltaTime;
-    engine::Vector3 target = holdPointOrigin;
-    if (glm::length(movement) > 0.1f) {
-        bobTimer += dt * bobFrequency;
-        target += engine::Vector3(std::sin(bobTimer) * bobHorizontalAmplitude,
-                                  std::cos(2.0f * bobTimer) * bobVerticalAmplitude, 0.0f);
-    }
-    const float f = Clamp01(dt * bobSmoothing);
-    const engine::Vector3 from = point->LocalPosition();
-    point->SetLocalPosition(from + (target - from) * f);
-}
-
-void PlayerController::HandleFootsteps() {
-    const float s = glm::length(movement);
-    if (s < 0.1f)
-        return;
-    distanceTraveled += s * engine::Time::deltaTime;
-    if (distanceTraveled >= stepDistance) {
-        PlayFootstepSound();
-        distanceTraveled = 0.0f;
-    }
-}
-
 void PlayerController::PlayFootstepSound() {
-    if (footstepClips.empty())
-        return;
-    engine::AudioSource* source = audioSource.Get();
-    if (!source) {
-        WarnOnce("has no audio source; footsteps are silent");
-        return;
-    }
-    const int index = engine::Random::Range(0, static_cast<int>(footstepClips.size()));
-    source->PlayOneShot(footstepClips[static_cast<size_t>(index)]);
+    motion.PlayFootstepSound(*this, Warner());
 }
 
 engine::Vector3 PlayerController::GetFrontPosition() const {
-    float p = 0.0f;
-    if (const engine::Camera* camera = mainCamera.Get() ? mainCamera.Get() : engine::Camera::Main()) {
-        p = camera->GetTransform().LocalEulerAngles().x;
-        if (p > 180.0f)
-            p -= 360.0f;
-    }
-    const float t = lookXLimit == 0.0f ? 0.0f : Clamp01((p - lookXLimit) / (0.0f - lookXLimit));
-    const float d = 1.5f + 1.5f * t;
-    const engine::Vector3 q = GetTransform().TransformPoint({0.0f, 0.0f, d});
-    return Vector3Extensions::FloorToTenth({q.x, 0.0f, q.z});
+    const engine::Camera* camera = mainCamera.Get() ? mainCamera.Get() : engine::Camera::Main();
+    return motion.GetFrontPosition(GetTransform(), camera, lookXLimit);
 }
 
 void PlayerController::SetFOVSmooth(float targetFOV, float duration) {
-    engine::VirtualCamera* view = playerVirtualCam.Get();
-    if (!view) {
-        WarnOnce("has no virtual camera; the field of view stays as it is");
-        return;
-    }
-    // A newer zoom replaces one still running instead of fighting it frame by frame.
-    fovTween.Kill();
-    engine::Ref<engine::VirtualCamera> target(view);
-    fovTween = engine::Tweens::To([target] { return target ? target->fieldOfView : 0.0f; },
-                                  [target](float fov) {
-                                      if (target)
-                                          target->fieldOfView = fov;
-                                  },
-                                  targetFOV, duration)
-                   .SetEase(engine::Ease::InOutSine)
-                   .SetTarget(view);
+    motion.SetFOVSmooth(targetFOV, duration, Warner());
 }
 
 // ---- Searches ----
@@ -692,6 +567,10 @@ void PlayerController::ToggleAction(ActionType type, bool active, Action action)
         return;
     }
     display->ToggleActionUI(type, active, std::move(action));
+}
+
+PlayerMotion::Warn PlayerController::Warner() {
+    return [this](const std::string& fault) { WarnOnce(fault); };
 }
 
 void PlayerController::WarnOnce(const std::string& fault) {

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/player/PlayerController.h"
-#include "game/player/UIManager.h"
+#include "game/player/ICrosshairDisplay.h"
+#include "game/player/IPlayerHands.h"
 
-PlayerStateManager::PlayerStateManager(PlayerController& owner) : player(&owner) {
+PlayerStateManager::PlayerStateManager(PlayerController& owner) : player(HandsOf(owner).Handle()) {
     PushState(PlayerState::Free);
 }
 
@@ -43,7 +43,7 @@ void PlayerStateManager::HandleTimeScale(PlayerState state) {
 }
 
 void PlayerStateManager::UpdateCrosshair(PlayerState state) {
-    UIManager* display = UIManager::Instance();
+    ICrosshairDisplay* display = ICrosshairDisplay::Current();
     if (!display) {
         if (!hasWarnedNoDisplay)
             engine::Log::Warning("The player's state changed without a heads-up display; the crosshair stays as it is");

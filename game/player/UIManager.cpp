@@ -15,9 +15,9 @@
 #include "game/core/GameConfig.h"
 #include "game/player/BoxInfo.h"
 #include "game/player/IActionUI.h"
+#include "game/player/IPlayerHands.h"
 #include "game/player/InteractMessage.h"
 #include "game/player/Message.h"
-#include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 
 #include <algorithm>
@@ -44,6 +44,7 @@ UIManager* UIManager::Instance() {
 
 void UIManager::Awake() {
     instance = engine::Ref<UIManager>(this);
+    current = engine::Ref<ICrosshairDisplay>(this);
     canvas = engine::Ref<engine::ui::Canvas>(GetComponentInChildren<engine::ui::Canvas>(true));
     if (!canvas)
         ReportMissing("a canvas among its descendants");
@@ -52,6 +53,8 @@ void UIManager::Awake() {
 void UIManager::OnDestroy() {
     if (instance.Raw() == this)
         instance.Reset();
+    if (current.Raw() == this)
+        current.Reset();
 }
 
 void UIManager::OnEnable() {
@@ -179,7 +182,7 @@ void UIManager::ToggleCrosshair(bool active) {
 }
 
 void UIManager::RestoreCrosshair() {
-    const PlayerController* player = engine::FindObjectOfType<PlayerController>();
+    const IPlayerHands* player = engine::FindObjectOfType<IPlayerHands>();
     ToggleCrosshair(!player || PlayerStateManager::IsCrosshairShown(player->StateManager().CurrentState()));
 }
 

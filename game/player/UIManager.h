@@ -4,6 +4,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/ui/Rect.h"
 #include "game/player/ActionType.h"
+#include "game/player/ICrosshairDisplay.h"
 
 #include <functional>
 #include <set>
@@ -46,7 +47,7 @@ class VirtualKeyboard;
 /// which the store's panels are reached. It picks the control mode once, when first enabled: on-screen buttons
 /// for the mobile mode, key prompts for mouse and keyboard. A scene reference that is missing is reported once
 /// and the call that needed it does nothing.
-class UIManager : public engine::Component {
+class UIManager : public engine::Component, public ICrosshairDisplay {
 public:
     // Scene data.
     engine::Ref<engine::ui::Image> crosshair;
@@ -104,7 +105,7 @@ public:
     void ToggleActionUI(Quillmarsh::Aislewise::ActionType actionType, bool active, std::function<void()> action);
     /// Crosshair and joystick on or off; with mouse and keyboard the cursor is locked exactly while the crosshair
     /// shows. While the settings window is open the crosshair stays hidden and the cursor free: it needs the pointer.
-    void ToggleCrosshair(bool active);
+    void ToggleCrosshair(bool active) override;
     /// What an overlay calls when it closes: the crosshair and cursor as the player's current state wants them
     /// (shown in Free, Holding and Moving; also shown when the scene has no player).
     void RestoreCrosshair();

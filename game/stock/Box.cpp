@@ -23,7 +23,8 @@
 #include "game/furniture/Rack.h"
 #include "game/furniture/ShelvingUnit.h"
 #include "game/player/Hud.h"
-#include "game/player/PlayerController.h"
+#include "game/player/IPlayerHands.h"
+#include "game/player/PlayerStateManager.h"
 #include "game/player/UIManager.h"
 #include "game/stock/Shelf.h"
 
@@ -206,12 +207,13 @@ void Box::OnDefocused() {
 }
 
 void Box::Interact(PlayerController& holder) {
-    engine::Transform* holdPoint = holder.HoldPoint();
+    IPlayerHands& hands = HandsOf(holder);
+    engine::Transform* holdPoint = hands.HoldPoint();
     if (!holdPoint) {
         // The player has already reported the missing hold point; a box with nowhere to go stays where it is.
         return;
     }
-    player = engine::Ref<PlayerController>(&holder);
+    player = hands.Handle();
     isDisposable = false;
 
     if (disablePhysicsRoutine.IsRunning())
@@ -242,7 +244,7 @@ void Box::Interact(PlayerController& holder) {
         .SetEase(engine::Ease::OutQuint);
 
     PlaySound(AudioID::Pick);
-    holder.StateManager().PushState(PlayerState::Holding);
+    hands.StateManager().PushState(PlayerState::Holding);
     UpdateLayerHold();
     Hud::HideHint();
 }
@@ -286,7 +288,7 @@ void Box::Throw() {
          {ActionType::Throw, ActionType::Open, ActionType::Close, ActionType::Place, ActionType::Take})
         Hud::ToggleAction(type, false);
 
-    holder->StateManager().PopState();
+    HandsOf(*holder).StateManager().PopState();
     player.Reset();
     isDisposable = true;
 }
@@ -560,7 +562,7 @@ bool Box::Store(Rack& rack, bool isPlayer) {
         Hud::ToggleAction(type, false);
     PlaySound(AudioID::Throw);
     if (PlayerController* holder = player.Get())
-        holder->StateManager().PopState();
+        HandsOf(*holder).StateManager().PopState();
     player.Reset();
     return true;
 }

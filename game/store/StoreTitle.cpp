@@ -8,7 +8,8 @@
 #include "game/core/GameConfig.h"
 #include "game/core/LayerMaskExtensions.h"
 #include "game/player/Hud.h"
-#include "game/player/PlayerController.h"
+#include "game/player/IPlayerHands.h"
+#include "game/player/PlayerStateManager.h"
 #include "game/player/UIManager.h"
 #include "game/store/VirtualKeyboard.h"
 
@@ -52,7 +53,7 @@ void StoreTitle::Interact(PlayerController& player) {
     keyboard->Open(*board);
     if (roofCamera)
         StartRoutine(FocusOnTitle(engine::Ref<engine::GameObject>(&keyboard->GetGameObject()),
-                                  engine::Ref<PlayerController>(&player)));
+                                  HandsOf(player).Handle()));
     Hud::HideHint();
 }
 
@@ -69,7 +70,7 @@ engine::Routine StoreTitle::FocusOnTitle(engine::Ref<engine::GameObject> keyboar
     if (engine::VirtualCamera* view = roofCamera.Get())
         view->GetGameObject().SetActive(true);
     if (PlayerController* busy = player.Get())
-        busy->StateManager().PushState(PlayerState::Busy);
+        HandsOf(*busy).StateManager().PushState(PlayerState::Busy);
     if (UIManager* display = UIManager::Instance())
         display->ToggleCrosshair(false);
 
@@ -80,7 +81,7 @@ engine::Routine StoreTitle::FocusOnTitle(engine::Ref<engine::GameObject> keyboar
     co_await engine::WaitWhile(isTyping);
 
     if (PlayerController* done = player.Get())
-        done->StateManager().PopState();
+        HandsOf(*done).StateManager().PopState();
     if (UIManager* display = UIManager::Instance())
         display->ToggleCrosshair(true);
     if (engine::VirtualCamera* view = roofCamera.Get())
