@@ -6,7 +6,7 @@
 #include "engine/platform/Folders.h"
 #include "engine/serial/Resources.h"
 #include "game/core/GameConfig.h"
-#include "game/core/SaveSystem.h"
+#include "game/save/SaveSystem.h"
 #include "game/core/TemplateList.h"
 #include "game/furniture/Furniture.h"
 #include "game/furniture/ShelvingUnit.h"

@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameConfig.h"
-#include "game/core/SaveSnapshots.h"
+#include "game/save/SaveSnapshots.h"
 #include "game/frontend/AudioManager.h"
 #include "game/player/Hud.h"
 #include "game/player/PlayerController.h"

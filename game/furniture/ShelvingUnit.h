@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/core/ShelfData.h"
+#include "game/save/ShelfData.h"
 #include "game/furniture/Furniture.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/core/RackData.h"
+#include "game/save/RackData.h"
 #include "game/furniture/Furniture.h"
 #include "game/furniture/Rack.h"
 

@@ -17,7 +17,7 @@
 #include "engine/ui/WorldText.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameConfig.h"
-#include "game/core/SaveSnapshots.h"
+#include "game/save/SaveSnapshots.h"
 #include "game/core/Vector3Extensions.h"
 #include "game/frontend/AudioManager.h"
 #include "game/furniture/Rack.h"

@@ -2,7 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiEvent.h"
-#include "game/core/CustomPrice.h"
+#include "game/save/CustomPrice.h"
 #include "game/core/Product.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/platform/Folders.h"
-#include "game/core/SaveSystem.h"
+#include "game/save/SaveSystem.h"
 #include "game/furniture/Rack.h"
 #include "game/furniture/ShelvingUnit.h"
 #include "game/furniture/StorageRack.h"

@@ -4,7 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
-#include "game/core/SaveSnapshots.h"
+#include "game/save/SaveSnapshots.h"
 #include "game/furniture/Rack.h"
 #include "game/stock/Box.h"
 #include "game/stock/Shelf.h"

@@ -9,7 +9,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/platform/Folders.h"
 #include "engine/ui/WorldText.h"
-#include "game/core/SaveSystem.h"
+#include "game/save/SaveSystem.h"
 #include "game/furniture/Furniture.h"
 #include "game/furniture/ShelvingUnit.h"
 #include "game/stock/Box.h"

@@ -1,6 +1,6 @@
 #include "tests/game_warehouse/WarehouseFixture.h"
 
-#include "game/core/SaveSnapshots.h"
+#include "game/save/SaveSnapshots.h"
 
 #include <gtest/gtest.h>
 

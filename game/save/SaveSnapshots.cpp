@@ -1,4 +1,4 @@
-#include "game/core/SaveSnapshots.h"
+#include "game/save/SaveSnapshots.h"
 
 #include "engine/core/GameObject.h"
 #include "game/furniture/Rack.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/core/Location.h"
-#include "game/core/Orientation.h"
+#include "game/save/Location.h"
+#include "game/save/Orientation.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "game/core/GameDataGraphReader.h"
+#include "game/save/GameDataGraphReader.h"
 
-#include "game/core/GameDataSchema.h"
+#include "game/save/GameDataSchema.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/GameDataSchema.h"
+#include "game/save/GameDataSchema.h"
 
 #include <fmt/format.h>
 

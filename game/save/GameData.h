@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/base/Decimal.h"
-#include "game/core/BoxData.h"
-#include "game/core/CustomPrice.h"
-#include "game/core/FurnitureData.h"
-#include "game/core/MissionData.h"
-#include "game/core/SummaryData.h"
+#include "game/save/BoxData.h"
+#include "game/save/CustomPrice.h"
+#include "game/save/FurnitureData.h"
+#include "game/save/MissionData.h"
+#include "game/save/SummaryData.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "game/core/GameDataSerializer.h"
+#include "game/save/GameDataSerializer.h"
 
-#include "game/core/GameDataGraphReader.h"
-#include "game/core/GameDataSchema.h"
+#include "game/save/GameDataGraphReader.h"
+#include "game/save/GameDataSchema.h"
 
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"

@@ -1,8 +1,8 @@
 #pragma once
-#include "game/core/Location.h"
-#include "game/core/Orientation.h"
-#include "game/core/RackData.h"
-#include "game/core/ShelfData.h"
+#include "game/save/Location.h"
+#include "game/save/Orientation.h"
+#include "game/save/RackData.h"
+#include "game/save/ShelfData.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
-#include "game/core/BoxData.h"
-#include "game/core/FurnitureData.h"
-#include "game/core/RackData.h"
-#include "game/core/ShelfData.h"
+#include "game/save/BoxData.h"
+#include "game/save/FurnitureData.h"
+#include "game/save/RackData.h"
+#include "game/save/ShelfData.h"
 
 class Box;
 class Shelf;
