@@ -1,4 +1,5 @@
 #pragma once
+#include "game/save/SavedField.h"
 #include <cstdint>
 
 namespace Quillmarsh::Aislewise {
@@ -11,6 +12,12 @@ struct MissionData {
 
     MissionData() = default;
     explicit MissionData(int32_t missionId) : MissionID(missionId) {}
+
+    static constexpr SavedClass Saved{"Quillmarsh.Aislewise.MissionData"};
+    static constexpr auto SavedFields() {
+        return std::tuple{Property("MissionID", &MissionData::MissionID), Property("Progress", &MissionData::Progress),
+                          Property("IsComplete", &MissionData::IsComplete)};
+    }
 };
 
 } // namespace Quillmarsh::Aislewise
