@@ -194,30 +194,31 @@ private:
     /// Reads one member of a record as its C++ type says it is stored; a std::optional is where a null may
     /// stand.
     template <class M> bool Member(const Value& value, const Path& at, M& out) {
+        constexpr SavedKind kind = saved::KindOf<M>();
         if constexpr (saved::IsNullable<M>) {
             if (value.IsNull()) {
                 out.reset();
                 return true;
             }
             return Member(value, at, out.emplace());
-        } else if constexpr (std::is_same_v<M, int32_t>) {
+        } else if constexpr (kind == SavedKind::Int32) {
             out = value.AsInt32();
-        } else if constexpr (std::is_same_v<M, int64_t>) {
+        } else if constexpr (kind == SavedKind::Int64) {
             out = value.AsInt64();
-        } else if constexpr (std::is_same_v<M, float>) {
+        } else if constexpr (kind == SavedKind::Single) {
             out = value.AsSingle();
-        } else if constexpr (std::is_same_v<M, bool>) {
+        } else if constexpr (kind == SavedKind::Boolean) {
             out = value.AsBool();
-        } else if constexpr (std::is_same_v<M, engine::Decimal>) {
+        } else if constexpr (kind == SavedKind::Money) {
             out = value.Dec;
-        } else if constexpr (std::is_same_v<M, std::string>) {
+        } else if constexpr (kind == SavedKind::Text) {
             return String(value, at, out);
-        } else if constexpr (SavedRecord<M>) {
+        } else if constexpr (kind == SavedKind::Record) {
             const Object* record;
             return Record(value, s.Record<M>(), at, record, false) && Fields(*record, at, out);
-        } else if constexpr (std::is_same_v<M, std::vector<int32_t>>) {
+        } else if constexpr (kind == SavedKind::IntList) {
             return IntList(value, at, out);
-        } else if constexpr (std::is_same_v<M, std::set<int32_t>>) {
+        } else if constexpr (kind == SavedKind::IntSet) {
             return Set(value, at, out);
         } else {
             return List(value, at, out);

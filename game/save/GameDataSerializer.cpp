@@ -73,25 +73,26 @@ private:
     }
 
     template <class M> Value Member(const M& member) {
+        constexpr SavedKind kind = saved::KindOf<M>();
         if constexpr (saved::IsNullable<M>) {
             return member ? Member(*member) : Value::Null();
-        } else if constexpr (std::is_same_v<M, int32_t>) {
+        } else if constexpr (kind == SavedKind::Int32) {
             return Value::Int32(member);
-        } else if constexpr (std::is_same_v<M, int64_t>) {
+        } else if constexpr (kind == SavedKind::Int64) {
             return Value::Int64(member);
-        } else if constexpr (std::is_same_v<M, float>) {
+        } else if constexpr (kind == SavedKind::Single) {
             return Value::Single(member);
-        } else if constexpr (std::is_same_v<M, bool>) {
+        } else if constexpr (kind == SavedKind::Boolean) {
             return Value::Bool(member);
-        } else if constexpr (std::is_same_v<M, engine::Decimal>) {
+        } else if constexpr (kind == SavedKind::Money) {
             return Value::Decimal(member);
-        } else if constexpr (std::is_same_v<M, std::string>) {
+        } else if constexpr (kind == SavedKind::Text) {
             return Value::Ref(graph.AddString(member));
-        } else if constexpr (SavedRecord<M>) {
+        } else if constexpr (kind == SavedKind::Record) {
             return Record(member);
-        } else if constexpr (std::is_same_v<M, std::vector<int32_t>>) {
+        } else if constexpr (kind == SavedKind::IntList) {
             return IntList(member);
-        } else if constexpr (std::is_same_v<M, std::set<int32_t>>) {
+        } else if constexpr (kind == SavedKind::IntSet) {
             return Set(member);
         } else {
             return List(member);
