@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -56,20 +57,24 @@ public:
     }
 
 private:
+    size_t PositionOf(const ClassLayout& layout) const {
+        const auto found = std::find(layouts.begin(), layouts.end(), &layout);
+        assert(found != layouts.end() && "every layout comes from the schema");
+        return static_cast<size_t>(found - layouts.begin());
+    }
+
     Value Add(const ClassLayout& layout, std::vector<Value> members) {
-        for (size_t i = 0; i < layouts.size(); ++i) {
-            if (layouts[i] == &layout) {
-                return Value::Ref(graph.AddClass(ids[i], std::move(members)));
-            }
-        }
-        assert(!"every layout comes from the schema");
-        return Value::Null();
+        return Value::Ref(graph.AddClass(ids[PositionOf(layout)], std::move(members)));
     }
 
     template <SavedRecord R> Value Record(const R& record) {
-        std::vector<Value> members;
-        saved::ForEachField<R>([&](const auto& field, auto) { members.push_back(Member(record.*field.Pointer)); });
-        return Add(s.Record<R>(), std::move(members));
+        // The schema lists its layouts in a fixed order, so a record's place among them is found once.
+        static const size_t position = PositionOf(s.Record<R>());
+        static constexpr auto fields = R::SavedFields();
+        // A braced list runs its elements in order, so the members are made in the description's order.
+        std::vector<Value> members = std::apply(
+            [&](const auto&... field) { return std::vector<Value>{Member(record.*field.Pointer)...}; }, fields);
+        return Value::Ref(graph.AddClass(ids[position], std::move(members)));
     }
 
     template <class M> Value Member(const M& member) {
