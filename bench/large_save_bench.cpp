@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Folders.h"
-#include "game/core/SaveSystem.h"
+#include "game/save/SaveSystem.h"
 
 #include <benchmark/benchmark.h>
 

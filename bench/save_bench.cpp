@@ -5,8 +5,8 @@
 //
 // Mono and the formatter program come from AISLEWISE_MONO and AISLEWISE_INTEROP_EXE, or else from /usr/bin/mono
 // and the program tests/interop compiles into the build tree next to this benchmark's folder.
-#include "game/core/GameDataSerializer.h"
-#include "game/core/SaveSystem.h"
+#include "game/save/GameDataSerializer.h"
+#include "game/save/SaveSystem.h"
 #include "tests/serial_nrbf/ChildProcess.h"
 
 #include <benchmark/benchmark.h>

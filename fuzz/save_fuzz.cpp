@@ -2,7 +2,7 @@
 // accepted survives a write and a second read unchanged, at the stream level and at the saved-game level.
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"
-#include "game/core/GameDataSerializer.h"
+#include "game/save/GameDataSerializer.h"
 
 #include <cstdio>
 #include <cstdlib>

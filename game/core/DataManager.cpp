@@ -7,16 +7,16 @@
 #include "engine/platform/Folders.h"
 #include "engine/serial/Resources.h"
 #include "game/core/GameConfig.h"
-#include "game/core/SaveSystem.h"
 #include "game/core/TemplateList.h"
 #include "game/furniture/Furniture.h"
 #include "game/furniture/ShelvingUnit.h"
 #include "game/furniture/StorageRack.h"
 #include "game/player/Message.h"
 #include "game/player/UIManager.h"
+#include "game/save/SaveCollector.h"
+#include "game/save/SaveSystem.h"
 #include "game/stock/Box.h"
 #include "game/store/StoreManager.h"
-#include "game/store/TimeManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -325,10 +325,7 @@ void DataManager::SaveGameClick() {
 }
 
 void DataManager::SaveGameData() {
-    data.SavedFurnitures.clear();
-    data.SavedBoxes.clear();
-    if (const TimeManager* clock = TimeManager::Instance())
-        data.TotalMinutes = clock->TotalMinutes();
+    SaveCollector::Collect(data);
     OnSave.Raise();
     WriteBackUnplacedRecords();
 

@@ -3,11 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/core/CustomPrice.h"
-#include "game/core/GameData.h"
 #include "game/core/License.h"
 #include "game/core/Product.h"
 #include "game/player/Message.h"
+#include "game/save/CustomPrice.h"
+#include "game/save/GameData.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,7 +53,7 @@ public:
     /// Why the save file could not be used; empty when it was loaded or there was none.
     const std::string& LoadError() const { return loadError; }
 
-    /// Raised while a save is collected: furniture, loose boxes and the store write their part.
+    /// Raised on every save, once the scene has been collected into `Data` and before the file is written.
     engine::Event<> OnSave;
     /// Raised on every write of the money, with the new amount.
     engine::Event<engine::Decimal> OnMoneyChanged;

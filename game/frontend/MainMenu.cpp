@@ -11,10 +11,10 @@
 #include "engine/platform/SceneLoader.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
-#include "game/core/SaveSystem.h"
 #include "game/frontend/AudioManager.h"
 #include "game/frontend/ScreenFader.h"
 #include "game/frontend/SettingsWindow.h"
+#include "game/save/SaveSystem.h"
 
 #include <filesystem>
 

@@ -10,7 +10,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameConfig.h"
-#include "game/core/SaveSnapshots.h"
 #include "game/frontend/AudioManager.h"
 #include "game/player/Hud.h"
 #include "game/player/IPlayerHands.h"
@@ -70,15 +69,6 @@ void Furniture::Awake() {
 }
 
 void Furniture::Start() {
-    if (DataManager* manager = DataManager::Instance()) {
-        // Never unsubscribed: a piece sold since keeps answering with the empty record the loader skips. The
-        // handle reads empty once the piece is gone, so the handler never touches a destroyed object.
-        engine::Ref<Furniture> self(this);
-        manager->OnSave.Subscribe([self] {
-            if (DataManager* current = DataManager::Instance())
-                current->Data().SavedFurnitures.push_back(SaveSnapshots::Of(self.Get()));
-        });
-    }
     HandlePlacementIssues();
 }
 

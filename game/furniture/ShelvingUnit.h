@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/core/ShelfData.h"
 #include "game/furniture/Furniture.h"
+#include "game/save/ShelfData.h"
 
 #include <vector>
 

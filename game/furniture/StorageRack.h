@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/core/RackData.h"
 #include "game/furniture/Furniture.h"
 #include "game/furniture/Rack.h"
+#include "game/save/RackData.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/core/Mission.h"
-#include "game/core/MissionData.h"
+#include "game/save/MissionData.h"
 
 #include <cstdint>
 #include <map>

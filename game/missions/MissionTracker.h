@@ -5,7 +5,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/routine/Routine.h"
 #include "game/core/Mission.h"
-#include "game/core/MissionData.h"
+#include "game/save/MissionData.h"
 
 #include <memory>
 #include <optional>

@@ -58,9 +58,7 @@ void PC::Awake() {
 }
 
 void PC::Start() {
-    if (DataManager* data = DataManager::Instance())
-        data->OnSave.Subscribe(*this, [this] { SavePendingOrdersValue(); });
-    else
+    if (!DataManager::Instance())
         engine::Log::Error("{}: the scene has no data manager; undelivered orders will not be refunded",
                            GetGameObject().Name());
 }
@@ -286,9 +284,8 @@ void PC::DeliverOrder(const Purchasable& order) {
     }
 }
 
-void PC::SavePendingOrdersValue() {
-    if (DataManager* data = DataManager::Instance())
-        data->Data().PendingOrdersValue = CalculateOrderPrice(purchaseOrders);
+void PC::SavePendingOrdersValue(GameData& data) const {
+    data.PendingOrdersValue = CalculateOrderPrice(purchaseOrders);
 }
 
 } // namespace Quillmarsh::Aislewise

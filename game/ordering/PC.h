@@ -24,6 +24,7 @@ class WorldText;
 namespace Quillmarsh::Aislewise {
 
 class Furniture;
+struct GameData;
 class Product;
 
 /// The store's order computer: turned on, it loads the order program on its own screen, then hands over to the
@@ -77,6 +78,9 @@ public:
     const OrderCart& Cart() const { return cart; }
     /// Paid units waiting for delivery, the one counting down first.
     const std::vector<Purchasable>& PurchaseOrders() const { return purchaseOrders; }
+    /// Writes into the save being collected what the orders not yet delivered are worth at today's prices, the
+    /// one counting down included; loading refunds it.
+    void SavePendingOrdersValue(GameData& data) const;
     bool IsProcessing() const { return isProcessing; }
     /// The player at the computer, from turning it on until leaving the program; null otherwise.
     PlayerController* CurrentPlayer() const { return player.Get(); }
@@ -91,7 +95,6 @@ private:
     void CloseOrderProgram();
     engine::Routine ProcessOrder();
     void DeliverOrder(const Purchasable& order);
-    void SavePendingOrdersValue();
     void SetMonitorText(const std::string& text);
     void CartChanged();
 

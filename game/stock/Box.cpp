@@ -17,7 +17,6 @@
 #include "engine/ui/WorldText.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameConfig.h"
-#include "game/core/SaveSnapshots.h"
 #include "game/core/Vector3Extensions.h"
 #include "game/frontend/AudioManager.h"
 #include "game/furniture/Rack.h"
@@ -159,8 +158,6 @@ void Box::Start() {
 }
 
 engine::Routine Box::WaitForLoadedStore() {
-    if (DataManager* manager = DataManager::Instance())
-        saveToken = manager->OnSave.Subscribe(*this, [this] { HandleOnSave(); });
     co_await engine::WaitUntil([] {
         const DataManager* manager = DataManager::Instance();
         return manager && manager->IsLoaded();
@@ -168,11 +165,6 @@ engine::Routine Box::WaitForLoadedStore() {
     if (!isStored)
         SetActivePhysics(true);
     UpdateBoxDisplay();
-}
-
-void Box::OnDestroy() {
-    if (DataManager* manager = DataManager::Instance())
-        manager->OnSave.Unsubscribe(saveToken);
 }
 
 void Box::OnCollisionEnter(const engine::Collision& collision) {
@@ -185,13 +177,6 @@ void Box::SetActivePhysics(bool value) {
         rigidbody->SetKinematic(!value);
     if (engine::BoxCollider* collider = boxCollider())
         collider->SetEnabled(value);
-}
-
-void Box::HandleOnSave() {
-    if (isStored)
-        return;
-    if (DataManager* manager = DataManager::Instance())
-        manager->Data().SavedBoxes.push_back(SaveSnapshots::Of(*this));
 }
 
 // ---- Focus, pick-up and throw ----

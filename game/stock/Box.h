@@ -83,7 +83,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
@@ -92,7 +91,6 @@ private:
     engine::Routine CollisionCheck();
     engine::Routine OpenLidsSmoothly();
     void StartCollisionCheck();
-    void HandleOnSave();
 
     void Throw();
     void Open();
@@ -112,7 +110,6 @@ private:
     engine::Ref<PlayerController> player;
     engine::Sequence lidSequence;
     engine::RoutineHandle disablePhysicsRoutine;
-    engine::EventToken saveToken;
     bool isStored = false;
     bool isOpen = false;
     bool isDisposable = false;

@@ -2,8 +2,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UiEvent.h"
-#include "game/core/CustomPrice.h"
 #include "game/core/Product.h"
+#include "game/save/CustomPrice.h"
 
 #include <memory>
 #include <optional>

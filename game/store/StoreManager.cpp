@@ -64,7 +64,6 @@ engine::Routine StoreManager::Startup() {
     co_await engine::WaitUntil(isLoaded);
 
     DataManager& data = *DataManager::Instance();
-    data.OnSave.Subscribe(*this, [this] { SaveUnpaidProductsValue(); });
     const int32_t level = data.Data().ExpansionLevel;
     for (size_t i = 0; i < expansions.size(); ++i)
         if (Expansion* expansion = expansions[i].Get())
@@ -260,17 +259,17 @@ void StoreManager::AskCustomersToLeave() {
             c->AskToLeave();
 }
 
-void StoreManager::SaveUnpaidProductsValue() {
-    DataManager* data = DataManager::Instance();
-    if (!data)
+void StoreManager::SaveUnpaidProductsValue(GameData& data) const {
+    const DataManager* prices = DataManager::Instance();
+    if (!prices)
         return;
     engine::Decimal total(0);
     for (const engine::Ref<Customer>& customer : customers)
         if (const Customer* present = customer.Get())
             for (const auto& product : present->Inventory())
                 if (product)
-                    total = total + data->GetCustomProductPrice(*product);
-    data->Data().UnpaidProductsValue = total;
+                    total = total + prices->GetCustomProductPrice(*product);
+    data.UnpaidProductsValue = total;
 }
 
 } // namespace Quillmarsh::Aislewise

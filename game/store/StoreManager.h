@@ -26,6 +26,7 @@ class Customer;
 class Expansion;
 class License;
 class ShelvingUnit;
+struct GameData;
 
 /// The store scene's manager of store operations: starts the store once the save is loaded, spawns customers
 /// up to the cap while the store is open, keeps the customers present and the checkout line, runs each
@@ -114,6 +115,9 @@ public:
 
     // Read-only views of the manager's state.
     const std::vector<engine::Ref<Customer>>& Customers() const { return customers; }
+    /// Writes into the save being collected the selling value of what customers hold and have not paid for;
+    /// loading adds it back to the money.
+    void SaveUnpaidProductsValue(GameData& data) const;
     const std::vector<engine::Ref<Customer>>& LiningCustomers() const { return liningCustomers; }
     const std::vector<engine::Ref<ShelvingUnit>>& ShelvingUnits() const { return shelvingUnits; }
     bool IsOpen() const { return isOpen; }
@@ -139,7 +143,6 @@ private:
     void SpawnOneCustomer();
     bool IsOpenTime() const;
     void AskCustomersToLeave();
-    void SaveUnpaidProductsValue();
 
     engine::Routine EndDay();
     engine::Routine ShowSkipDialog();

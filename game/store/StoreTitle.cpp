@@ -30,14 +30,11 @@ void StoreTitle::Start() {
         return;
     if (engine::ui::WorldText* board = textMeshPro.Get())
         board->text = data->Data().StoreName;
-    data->OnSave.Subscribe(*this, [this] { SaveStoreName(); });
 }
 
-void StoreTitle::SaveStoreName() {
-    DataManager* data = DataManager::Instance();
-    engine::ui::WorldText* board = textMeshPro.Get();
-    if (data && board)
-        data->Data().StoreName = board->text;
+void StoreTitle::SaveStoreName(GameData& data) const {
+    if (const engine::ui::WorldText* board = textMeshPro.Get())
+        data.StoreName = board->text;
 }
 
 void StoreTitle::Interact(PlayerController& player) {

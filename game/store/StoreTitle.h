@@ -16,8 +16,10 @@ class WorldText;
 
 namespace Quillmarsh::Aislewise {
 
-/// The store-name board over the entrance: shows the saved name, writes the board's text back into the save
-/// on every save, and opens the on-screen keyboard on it when tapped, seen through the roof camera.
+struct GameData;
+
+/// The store-name board over the entrance: shows the saved name, gives the board's text to every save, and opens the
+/// on-screen keyboard on it when tapped, seen through the roof camera.
 class StoreTitle : public engine::Component, public IInteractable {
 public:
     // Scene data.
@@ -31,14 +33,14 @@ public:
     engine::Routine FocusOnTitle(engine::Ref<engine::GameObject> keyboard, engine::Ref<PlayerController> player);
     /// The board's text: the live store name.
     engine::ui::WorldText* Text() const { return textMeshPro.Get(); }
+    /// Writes the board's text into the save being collected as the store's name; nothing without a board.
+    void SaveStoreName(GameData& data) const;
 
 protected:
     void Awake() override;
     void Start() override;
 
 private:
-    void SaveStoreName();
-
     engine::Ref<engine::ui::WorldText> textMeshPro;
 };
 

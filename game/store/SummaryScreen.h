@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/core/SummaryData.h"
+#include "game/save/SummaryData.h"
 
 #include <functional>
 #include <string>

@@ -11,9 +11,9 @@
 #include "engine/math/Rotation.h"
 #include "engine/serial/Resources.h"
 #include "game/core/GameConfig.h"
-#include "game/core/GameData.h"
 #include "game/core/Product.h"
-#include "game/core/SaveSystem.h"
+#include "game/save/GameData.h"
+#include "game/save/SaveSystem.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TestWorld.h"
 

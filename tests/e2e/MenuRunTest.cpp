@@ -2,7 +2,7 @@
 // menu offers New Game but no Continue; New Game opens the store; there the player takes $1,000 with the debug
 // key, saves from the pause menu and leaves for the main menu, which now offers Continue; Continue opens the
 // same store (the money is still there when it is saved again). And --help prints the usage.
-#include "game/core/GameDataSerializer.h"
+#include "game/save/GameDataSerializer.h"
 #include "tests/e2e/GameRun.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 #include "game/core/GameConfig.h"
 #include "game/core/License.h"
 #include "game/core/Product.h"
-#include "game/core/SaveSystem.h"
 #include "game/furniture/Furniture.h"
+#include "game/save/SaveSystem.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TestWorld.h"
 

@@ -4,7 +4,7 @@
 // Then start the game again and save once more: the store keeps its name and gains no boxes.
 #include "tests/e2e/GameRun.h"
 
-#include "game/core/SaveSystem.h"
+#include "game/save/SaveSystem.h"
 
 #include <gtest/gtest.h>
 

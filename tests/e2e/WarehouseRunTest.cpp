@@ -5,8 +5,8 @@
 // must show all of it.
 #include "content/site/SiteLayout.h"
 #include "engine/math/Rotation.h"
-#include "game/core/GameData.h"
-#include "game/core/SaveSystem.h"
+#include "game/save/GameData.h"
+#include "game/save/SaveSystem.h"
 #include "tests/e2e/GameRun.h"
 
 #include <gtest/gtest.h>

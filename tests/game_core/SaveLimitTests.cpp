@@ -3,7 +3,7 @@
 #include "StoreFixture.h"
 
 #include "engine/platform/Folders.h"
-#include "game/core/SaveSystem.h"
+#include "game/save/SaveSystem.h"
 #include "game/stock/Box.h"
 
 #include <functional>

@@ -3,10 +3,10 @@
 #include "engine/core/World.h"
 #include "engine/math/Rotation.h"
 #include "engine/platform/Folders.h"
-#include "game/core/SaveSystem.h"
 #include "game/furniture/Rack.h"
 #include "game/furniture/ShelvingUnit.h"
 #include "game/furniture/StorageRack.h"
+#include "game/save/SaveSystem.h"
 #include "game/stock/Box.h"
 #include "game/stock/Shelf.h"
 #include "tests/support/FileSizeLimit.h"
@@ -225,22 +225,20 @@ TEST(SaveLoadTest, FailedWriteKeepsTheOldSaveAndSaysSo) {
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"GameData.dat"}) << "no stray file left";
 }
 
-TEST(SaveLoadTest, SoldPieceSavesAnEmptyRecordThatLoadingSkips) {
+TEST(SaveLoadTest, SoldPieceWritesNothing) {
     TempSaveFolder folder;
     {
         Store store;
         auto& unit = Spawn<ShelvingUnit>("ShelvingUnit_Large", {0, 0, 0});
-        auto& kept = Spawn<ShelvingUnit>("Freezer", {3, 0, 0});
+        Spawn<ShelvingUnit>("Freezer", {3, 0, 0});
         store.world.Step();
         engine::Destroy(&unit.GetGameObject());
+        store.world.Step();
+        store.manager->SaveGameClick();
         store.manager->SaveGameClick();
         const auto& records = store.manager->Data().SavedFurnitures;
-        ASSERT_EQ(records.size(), 2u);
-        int empty = 0;
-        for (const auto& record : records)
-            empty += record.FurnitureID == 0 && !record.Name && !record.SavedShelves && !record.SavedRacks ? 1 : 0;
-        EXPECT_EQ(empty, 1);
-        (void)kept;
+        ASSERT_EQ(records.size(), 1u) << "only the piece still in the store, at every later save";
+        EXPECT_EQ(records[0].FurnitureID, 4);
     }
     Store store;
     auto units = engine::FindObjectsOfType<ShelvingUnit>();

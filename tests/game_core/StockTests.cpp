@@ -4,8 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
-#include "game/core/SaveSnapshots.h"
 #include "game/furniture/Rack.h"
+#include "game/save/SaveCollector.h"
 #include "game/stock/Box.h"
 #include "game/stock/Shelf.h"
 
@@ -93,7 +93,7 @@ TEST(RackTest, QuantitiesAreSavedBottomFirst) {
     rack.RestoreBoxes(product, {12, 12, 7});
     EXPECT_EQ(rack.GetProductQuantities(), (std::vector<int>{12, 12, 7}));
     EXPECT_EQ(rack.ProductQuantity(), 31);
-    const RackData record = SaveSnapshots::Of(rack);
+    const RackData record = SaveCollector::Of(rack);
     EXPECT_EQ(record.ProductID, 13);
     EXPECT_EQ(record.Quantities, (std::vector<int32_t>{12, 12, 7}));
 }

@@ -1,7 +1,7 @@
 // What lies at the save's place in the save folder, and what the player is told when a save fails.
 #include "tests/game_core/StoreFixture.h"
 
-#include "game/core/SaveSystem.h"
+#include "game/save/SaveSystem.h"
 #include "tests/game_frontend/FrontendFixture.h"
 #include "tests/support/FileSizeLimit.h"
 

@@ -3,8 +3,8 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/core/SaveSystem.h"
 #include "game/furniture/StorageRack.h"
+#include "game/save/SaveSystem.h"
 
 #include <gtest/gtest.h>
 

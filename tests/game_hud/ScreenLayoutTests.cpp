@@ -17,7 +17,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/Product.h"
-#include "game/core/SummaryData.h"
+#include "game/save/SummaryData.h"
 #include "game/customers/CashRegister.h"
 #include "game/customers/ChatBubble.h"
 #include "game/customers/PaymentTerminal.h"

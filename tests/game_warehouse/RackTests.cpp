@@ -1,6 +1,6 @@
 #include "tests/game_warehouse/WarehouseFixture.h"
 
-#include "game/core/SaveSnapshots.h"
+#include "game/save/SaveCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ TEST(Rack, DropsADestroyedBoxAndClosesTheStack) {
     engine::Destroy(&stack[1]->GetGameObject());
     EXPECT_EQ(slot.BoxQuantity(), 2);
     EXPECT_EQ(slot.ProductQuantity(), 17);
-    EXPECT_EQ(SaveSnapshots::Of(slot).Quantities, (std::vector<int32_t>{10, 7}));
+    EXPECT_EQ(SaveCollector::Of(slot).Quantities, (std::vector<int32_t>{10, 7}));
     EXPECT_EQ(Warehouse::Amount(slot), "17");
     ExpectNear(stack[2]->GetTransform().LocalPosition(), secondPlace, "the top box moved down");
     EXPECT_TRUE(w.scene.world.Log().Contains(engine::LogLevel::Warning, "vanished"));

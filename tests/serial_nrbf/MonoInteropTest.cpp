@@ -2,7 +2,7 @@
 // paths come from the environment that tests/interop/CMakeLists.txt sets; without them the test is skipped.
 #include "ChildProcess.h"
 #include "SaveCases.h"
-#include "game/core/GameDataSerializer.h"
+#include "game/save/GameDataSerializer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "SaveCases.h"
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"
-#include "game/core/GameDataSerializer.h"
+#include "game/save/GameDataSerializer.h"
 
 #include <gtest/gtest.h>
 

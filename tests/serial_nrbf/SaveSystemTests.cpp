@@ -1,6 +1,6 @@
 #include "SaveCases.h"
-#include "game/core/GameDataSerializer.h"
-#include "game/core/SaveSystem.h"
+#include "game/save/GameDataSerializer.h"
+#include "game/save/SaveSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/GameData.h"
+#include "game/save/GameData.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/save/SavedField.h"
 #include <cstdint>
 #include <vector>
 
@@ -11,4 +12,10 @@ struct RackData {
     std::vector<int32_t> Quantities;
 
     bool IsEmpty() const { return ProductID == 0 || Quantities.empty(); }
+
+    static constexpr Quillmarsh::Aislewise::SavedClass Saved{"RackData"};
+    static constexpr auto SavedFields() {
+        using Quillmarsh::Aislewise::Property;
+        return std::tuple{Property("ProductID", &RackData::ProductID), Property("Quantities", &RackData::Quantities)};
+    }
 };

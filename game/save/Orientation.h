@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Types.h"
+#include "game/save/SavedField.h"
 
 namespace Quillmarsh::Aislewise {
 
@@ -15,6 +16,12 @@ struct Orientation {
         : X(rotation.x), Y(rotation.y), Z(rotation.z), W(rotation.w) {}
 
     engine::Quaternion ToQuaternion() const { return engine::Quaternion(W, X, Y, Z); }
+
+    static constexpr SavedClass Saved{"Quillmarsh.Aislewise.Orientation", true};
+    static constexpr auto SavedFields() {
+        return std::tuple{Property("X", &Orientation::X), Property("Y", &Orientation::Y),
+                          Property("Z", &Orientation::Z), Property("W", &Orientation::W)};
+    }
 };
 
 } // namespace Quillmarsh::Aislewise

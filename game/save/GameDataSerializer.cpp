@@ -1,13 +1,15 @@
-#include "game/core/GameDataSerializer.h"
+#include "game/save/GameDataSerializer.h"
 
-#include "game/core/GameDataGraphReader.h"
-#include "game/core/GameDataSchema.h"
+#include "game/save/GameDataGraphReader.h"
+#include "game/save/GameDataSchema.h"
 
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"
 
 #include <algorithm>
 #include <cassert>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace Quillmarsh::Aislewise {
@@ -39,6 +41,7 @@ int32_t SetCapacity(size_t count) {
     return static_cast<int32_t>(n);
 }
 
+/// Writes each record member by member as its description lists them, so the bytes follow the description.
 class GraphBuilder {
 public:
     GraphBuilder() : s(GameDataSchema::Instance()) {
@@ -49,91 +52,70 @@ public:
     }
 
     Graph Build(const GameData& data) {
-        std::vector<Value> members = {
-            Str(data.StoreName),
-            Value::Decimal(data.PlayerMoney),
-            Value::Int32(data.CurrentLevel),
-            Value::Int32(data.CurrentExperience),
-            List(s.FurnitureList, s.Furniture, data.SavedFurnitures,
-                 [this](const FurnitureData& f) { return Furniture(f); }),
-            List(s.BoxList, s.Box, data.SavedBoxes, [this](const BoxData& b) { return Box(b); }),
-            List(s.PriceList, s.Price, data.CustomPrices,
-                 [this](const CustomPrice& p) {
-                     return Add(s.Price, {Value::Int32(p.ProductId), Value::Int64(p.PriceInCents)});
-                 }),
-            Value::Decimal(data.PendingOrdersValue),
-            Value::Decimal(data.UnpaidProductsValue),
-            Set(data.LicensedProducts),
-            Value::Int32(data.ExpansionLevel),
-            Value::Int32(data.TotalDays),
-            Value::Int32(data.TotalMinutes),
-            Add(s.Summary,
-                {Value::Int32(data.CurrentSummary.TotalCustomers), Value::Decimal(data.CurrentSummary.PreviousBalance),
-                 Value::Decimal(data.CurrentSummary.TotalRevenues), Value::Decimal(data.CurrentSummary.TotalSpending)}),
-            data.CurrentMission ? Add(s.Mission, {Value::Int32(data.CurrentMission->MissionID),
-                                                  Value::Int32(data.CurrentMission->Progress),
-                                                  Value::Bool(data.CurrentMission->IsComplete)})
-                                : Value::Null(),
-        };
-        graph.SetRoot(Add(s.Game, std::move(members)).Object);
+        graph.SetRoot(Record(data).Object);
         return std::move(graph);
     }
 
 private:
+    size_t PositionOf(const ClassLayout& layout) const {
+        const auto found = std::find(layouts.begin(), layouts.end(), &layout);
+        assert(found != layouts.end() && "every layout comes from the schema");
+        return static_cast<size_t>(found - layouts.begin());
+    }
+
     Value Add(const ClassLayout& layout, std::vector<Value> members) {
-        for (size_t i = 0; i < layouts.size(); ++i) {
-            if (layouts[i] == &layout) {
-                return Value::Ref(graph.AddClass(ids[i], std::move(members)));
-            }
+        return Value::Ref(graph.AddClass(ids[PositionOf(layout)], std::move(members)));
+    }
+
+    template <SavedRecord R> Value Record(const R& record) {
+        // The schema lists its layouts in a fixed order, so a record's place among them is found once.
+        static const size_t position = PositionOf(s.Record<R>());
+        static constexpr auto fields = R::SavedFields();
+        // A braced list runs its elements in order, so the members are made in the description's order.
+        std::vector<Value> members = std::apply(
+            [&](const auto&... field) { return std::vector<Value>{Member(record.*field.Pointer)...}; }, fields);
+        return Value::Ref(graph.AddClass(ids[position], std::move(members)));
+    }
+
+    template <class M> Value Member(const M& member) {
+        constexpr SavedKind kind = saved::KindOf<M>();
+        if constexpr (saved::IsNullable<M>) {
+            return member ? Member(*member) : Value::Null();
+        } else if constexpr (kind == SavedKind::Int32) {
+            return Value::Int32(member);
+        } else if constexpr (kind == SavedKind::Int64) {
+            return Value::Int64(member);
+        } else if constexpr (kind == SavedKind::Single) {
+            return Value::Single(member);
+        } else if constexpr (kind == SavedKind::Boolean) {
+            return Value::Bool(member);
+        } else if constexpr (kind == SavedKind::Money) {
+            return Value::Decimal(member);
+        } else if constexpr (kind == SavedKind::Text) {
+            return Value::Ref(graph.AddString(member));
+        } else if constexpr (kind == SavedKind::Record) {
+            return Record(member);
+        } else if constexpr (kind == SavedKind::IntList) {
+            return IntList(member);
+        } else if constexpr (kind == SavedKind::IntSet) {
+            return Set(member);
+        } else {
+            return List(member);
         }
-        assert(!"every layout comes from the schema");
-        return Value::Null();
-    }
-
-    Value Str(const std::string& text) { return Value::Ref(graph.AddString(text)); }
-
-    Value Place(const Location& l) {
-        return Add(s.Location, {Value::Single(l.X), Value::Single(l.Y), Value::Single(l.Z)});
-    }
-
-    Value Turn(const Orientation& o) {
-        return Add(s.Orientation, {Value::Single(o.X), Value::Single(o.Y), Value::Single(o.Z), Value::Single(o.W)});
-    }
-
-    Value Furniture(const FurnitureData& f) {
-        Value shelves = Value::Null();
-        if (f.SavedShelves) {
-            shelves = List(s.ShelfList, s.Shelf, *f.SavedShelves, [this](const ShelfData& shelf) {
-                return Add(s.Shelf, {Value::Int32(shelf.ProductID), Value::Int32(shelf.Quantity)});
-            });
-        }
-        Value racks = Value::Null();
-        if (f.SavedRacks) {
-            racks = List(s.RackList, s.Rack, *f.SavedRacks, [this](const RackData& rack) {
-                return Add(s.Rack, {Value::Int32(rack.ProductID), IntList(rack.Quantities)});
-            });
-        }
-        return Add(s.Furniture, {Value::Int32(f.FurnitureID), f.Name ? Str(*f.Name) : Value::Null(), Place(f.Location),
-                                 Turn(f.Orientation), Value::Bool(f.WasMoving), shelves, racks});
-    }
-
-    Value Box(const BoxData& b) {
-        return Add(s.Box, {Str(b.Name), Place(b.Location), Turn(b.Orientation), Value::Int32(b.ProductID),
-                           Value::Int32(b.Quantity), Value::Bool(b.IsOpen)});
     }
 
     // The list's change counter is written as if each element had been added once.
-    template <class T, class Make>
-    Value List(const ClassLayout& list, const ClassLayout& element, const std::vector<T>& items, Make&& make) {
+    template <SavedRecord R> Value List(const std::vector<R>& items) {
         std::vector<Value> elements;
         elements.reserve(items.size());
-        for (const T& item : items) {
-            elements.push_back(make(item));
+        for (const R& item : items) {
+            elements.push_back(Record(item));
         }
         const auto count = static_cast<int32_t>(items.size());
+        const ClassLayout& element = s.Record<R>();
         const ObjectHandle array =
             graph.AddArray(MemberType::Class(element.Name, element.Library), std::move(elements));
-        return Add(list, {Value::Ref(array), Value::Int32(count), Value::Int32(count)});
+        return Add(s.List<R>(), {Value::Ref(array), Value::Int32(count), Value::Int32(count)});
     }
 
     Value IntList(const std::vector<int32_t>& items) {

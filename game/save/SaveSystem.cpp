@@ -1,7 +1,7 @@
-#include "game/core/SaveSystem.h"
+#include "game/save/SaveSystem.h"
 
 #include "engine/serial/AtomicFile.h"
-#include "game/core/GameDataSerializer.h"
+#include "game/save/GameDataSerializer.h"
 
 #include <fmt/format.h>
 

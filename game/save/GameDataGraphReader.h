@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/serial/NrbfGraph.h"
-#include "game/core/GameData.h"
+#include "game/save/GameData.h"
 
 #include <string>
 

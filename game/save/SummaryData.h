@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/base/Decimal.h"
+#include "game/save/SavedField.h"
 
 #include <cstdint>
 
@@ -16,6 +17,14 @@ struct SummaryData {
 
     SummaryData() = default;
     explicit SummaryData(engine::Decimal currentBalance) : PreviousBalance(currentBalance) {}
+
+    static constexpr SavedClass Saved{"Quillmarsh.Aislewise.SummaryData"};
+    static constexpr auto SavedFields() {
+        return std::tuple{Property("TotalCustomers", &SummaryData::TotalCustomers),
+                          Property("PreviousBalance", &SummaryData::PreviousBalance),
+                          Property("TotalRevenues", &SummaryData::TotalRevenues),
+                          Property("TotalSpending", &SummaryData::TotalSpending)};
+    }
 };
 
 } // namespace Quillmarsh::Aislewise

@@ -1,6 +1,7 @@
 #pragma once
-#include "game/core/Location.h"
-#include "game/core/Orientation.h"
+#include "game/save/Location.h"
+#include "game/save/Orientation.h"
+#include "game/save/SavedField.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,16 @@ struct BoxData {
     bool IsOpen = false;
 
     bool IsEmpty() const { return ProductID == 0 || Quantity == 0; }
+
+    static constexpr SavedClass Saved{"Quillmarsh.Aislewise.BoxData"};
+    static constexpr auto SavedFields() {
+        return std::tuple{Property("Name", &BoxData::Name),
+                          Property("Location", &BoxData::Location),
+                          Property("Orientation", &BoxData::Orientation),
+                          Property("ProductID", &BoxData::ProductID),
+                          Property("Quantity", &BoxData::Quantity),
+                          Property("IsOpen", &BoxData::IsOpen)};
+    }
 };
 
 } // namespace Quillmarsh::Aislewise

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/save/SavedField.h"
 #include <cstdint>
 
 namespace Quillmarsh::Aislewise {
@@ -8,6 +9,12 @@ namespace Quillmarsh::Aislewise {
 struct CustomPrice {
     int32_t ProductId = 0;
     int64_t PriceInCents = 0;
+
+    static constexpr SavedClass Saved{"Quillmarsh.Aislewise.CustomPrice"};
+    static constexpr auto SavedFields() {
+        return std::tuple{Field("ProductId", &CustomPrice::ProductId),
+                          Field("PriceInCents", &CustomPrice::PriceInCents)};
+    }
 };
 
 } // namespace Quillmarsh::Aislewise

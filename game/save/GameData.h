@@ -1,10 +1,11 @@
 #pragma once
 #include "engine/base/Decimal.h"
-#include "game/core/BoxData.h"
-#include "game/core/CustomPrice.h"
-#include "game/core/FurnitureData.h"
-#include "game/core/MissionData.h"
-#include "game/core/SummaryData.h"
+#include "game/save/BoxData.h"
+#include "game/save/CustomPrice.h"
+#include "game/save/FurnitureData.h"
+#include "game/save/MissionData.h"
+#include "game/save/SavedField.h"
+#include "game/save/SummaryData.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +43,25 @@ struct GameData {
     int32_t TotalMinutes = 0;
     SummaryData CurrentSummary;
     std::optional<MissionData> CurrentMission;
+
+    static constexpr SavedClass Saved{"Quillmarsh.Aislewise.GameData"};
+    static constexpr auto SavedFields() {
+        return std::tuple{Property("StoreName", &GameData::StoreName),
+                          Property("PlayerMoney", &GameData::PlayerMoney),
+                          Property("CurrentLevel", &GameData::CurrentLevel),
+                          Property("CurrentExperience", &GameData::CurrentExperience),
+                          Property("SavedFurnitures", &GameData::SavedFurnitures),
+                          Property("SavedBoxes", &GameData::SavedBoxes),
+                          Property("CustomPrices", &GameData::CustomPrices),
+                          Property("PendingOrdersValue", &GameData::PendingOrdersValue),
+                          Property("UnpaidProductsValue", &GameData::UnpaidProductsValue),
+                          Property("LicensedProducts", &GameData::LicensedProducts),
+                          Property("ExpansionLevel", &GameData::ExpansionLevel),
+                          Property("TotalDays", &GameData::TotalDays),
+                          Property("TotalMinutes", &GameData::TotalMinutes),
+                          Property("CurrentSummary", &GameData::CurrentSummary),
+                          Property("CurrentMission", &GameData::CurrentMission)};
+    }
 
     /// Sets up a new game from the configuration's default store name, starting money and opening time. The
     /// members it does not name (experience, the two values in transit, expansions) are left as they are;

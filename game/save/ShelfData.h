@@ -1,4 +1,5 @@
 #pragma once
+#include "game/save/SavedField.h"
 #include <cstdint>
 
 namespace Quillmarsh::Aislewise {
@@ -10,6 +11,11 @@ struct ShelfData {
     int32_t Quantity = 0;
 
     bool IsEmpty() const { return ProductID == 0 || Quantity == 0; }
+
+    static constexpr SavedClass Saved{"Quillmarsh.Aislewise.ShelfData"};
+    static constexpr auto SavedFields() {
+        return std::tuple{Property("ProductID", &ShelfData::ProductID), Property("Quantity", &ShelfData::Quantity)};
+    }
 };
 
 } // namespace Quillmarsh::Aislewise

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/math/Types.h"
+#include "game/save/SavedField.h"
 
 namespace Quillmarsh::Aislewise {
 
@@ -13,6 +14,11 @@ struct Location {
     explicit Location(const engine::Vector3& position) : X(position.x), Y(position.y), Z(position.z) {}
 
     engine::Vector3 ToVector3() const { return {X, Y, Z}; }
+
+    static constexpr SavedClass Saved{"Quillmarsh.Aislewise.Location", true};
+    static constexpr auto SavedFields() {
+        return std::tuple{Property("X", &Location::X), Property("Y", &Location::Y), Property("Z", &Location::Z)};
+    }
 };
 
 } // namespace Quillmarsh::Aislewise

@@ -1,13 +1,13 @@
-#include "game/core/GameDataGraphReader.h"
+#include "game/save/GameDataGraphReader.h"
 
-#include "game/core/GameDataSchema.h"
+#include "game/save/GameDataSchema.h"
 
 #include <fmt/format.h>
 
 #include <cassert>
-#include <initializer_list>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -48,80 +48,19 @@ size_t PositionOf(const ClassLayout& layout, std::string_view member) {
     return static_cast<size_t>(at);
 }
 
-size_t PropertyOf(const ClassLayout& layout, std::string_view property) {
-    return PositionOf(layout, GameDataSchema::Backing(property));
-}
-
-/// Each member's position in the game's own layout of its class, found by name once.
+/// Where the runtime's list and set classes keep their members, found by name once. A record's members need no
+/// such table: the game's layout of a record lists them in the order of its description.
 struct Positions {
-    struct {
-        size_t StoreName, PlayerMoney, CurrentLevel, CurrentExperience, SavedFurnitures, SavedBoxes, CustomPrices,
-            PendingOrdersValue, UnpaidProductsValue, LicensedProducts, ExpansionLevel, TotalDays, TotalMinutes,
-            CurrentSummary, CurrentMission;
-    } Game;
-    struct {
-        size_t FurnitureID, Name, Location, Orientation, WasMoving, SavedShelves, SavedRacks;
-    } Furniture;
-    struct {
-        size_t Name, Location, Orientation, ProductID, Quantity, IsOpen;
-    } Box;
-    struct {
-        size_t ProductID, Quantity;
-    } Shelf;
-    struct {
-        size_t ProductID, Quantities;
-    } Rack;
-    struct {
-        size_t ProductId, PriceInCents;
-    } Price;
-    struct {
-        size_t TotalCustomers, PreviousBalance, TotalRevenues, TotalSpending;
-    } Summary;
-    struct {
-        size_t MissionID, Progress, IsComplete;
-    } Mission;
-    size_t X, Y, Z, W;
     /// The runtime's list classes all lay out the same members.
     size_t ListItems, ListSize;
     size_t SetVersion, SetComparer, SetCapacity, SetElements;
 
     explicit Positions(const GameDataSchema& s) {
-        const ClassLayout& g = s.Game;
-        Game = {PropertyOf(g, "StoreName"),           PropertyOf(g, "PlayerMoney"),
-                PropertyOf(g, "CurrentLevel"),        PropertyOf(g, "CurrentExperience"),
-                PropertyOf(g, "SavedFurnitures"),     PropertyOf(g, "SavedBoxes"),
-                PropertyOf(g, "CustomPrices"),        PropertyOf(g, "PendingOrdersValue"),
-                PropertyOf(g, "UnpaidProductsValue"), PropertyOf(g, "LicensedProducts"),
-                PropertyOf(g, "ExpansionLevel"),      PropertyOf(g, "TotalDays"),
-                PropertyOf(g, "TotalMinutes"),        PropertyOf(g, "CurrentSummary"),
-                PropertyOf(g, "CurrentMission")};
-        const ClassLayout& f = s.Furniture;
-        Furniture = {PropertyOf(f, "FurnitureID"), PropertyOf(f, "Name"),      PropertyOf(f, "Location"),
-                     PropertyOf(f, "Orientation"), PropertyOf(f, "WasMoving"), PropertyOf(f, "SavedShelves"),
-                     PropertyOf(f, "SavedRacks")};
-        const ClassLayout& b = s.Box;
-        Box = {PropertyOf(b, "Name"),      PropertyOf(b, "Location"), PropertyOf(b, "Orientation"),
-               PropertyOf(b, "ProductID"), PropertyOf(b, "Quantity"), PropertyOf(b, "IsOpen")};
-        Shelf = {PropertyOf(s.Shelf, "ProductID"), PropertyOf(s.Shelf, "Quantity")};
-        Rack = {PropertyOf(s.Rack, "ProductID"), PropertyOf(s.Rack, "Quantities")};
-        // The price record has plain fields, stored under their own names.
-        Price = {PositionOf(s.Price, "ProductId"), PositionOf(s.Price, "PriceInCents")};
-        Summary = {PropertyOf(s.Summary, "TotalCustomers"), PropertyOf(s.Summary, "PreviousBalance"),
-                   PropertyOf(s.Summary, "TotalRevenues"), PropertyOf(s.Summary, "TotalSpending")};
-        Mission = {PropertyOf(s.Mission, "MissionID"), PropertyOf(s.Mission, "Progress"),
-                   PropertyOf(s.Mission, "IsComplete")};
-        // Location shares its components' places with Orientation's first three.
-        X = PropertyOf(s.Orientation, "X");
-        Y = PropertyOf(s.Orientation, "Y");
-        Z = PropertyOf(s.Orientation, "Z");
-        W = PropertyOf(s.Orientation, "W");
-        assert(X == PropertyOf(s.Location, "X") && Y == PropertyOf(s.Location, "Y") &&
-               Z == PropertyOf(s.Location, "Z"));
         ListItems = PositionOf(s.IntList, "_items");
         ListSize = PositionOf(s.IntList, "_size");
-        for ([[maybe_unused]] const ClassLayout* list :
-             {&s.ShelfList, &s.RackList, &s.FurnitureList, &s.BoxList, &s.PriceList})
-            assert(PositionOf(*list, "_items") == ListItems && PositionOf(*list, "_size") == ListSize);
+        for ([[maybe_unused]] const ClassLayout* list : s.All())
+            assert(!list->Name.starts_with("System.Collections.Generic.List") ||
+                   (PositionOf(*list, "_items") == ListItems && PositionOf(*list, "_size") == ListSize));
         SetVersion = PositionOf(s.Set, "Version");
         SetComparer = PositionOf(s.Set, "Comparer");
         SetCapacity = PositionOf(s.Set, "Capacity");
@@ -144,39 +83,10 @@ public:
 
     bool Map(GameData& out) {
         const Object& root = g.At(g.Root());
-        if (root.Kind != ObjectKind::Class || g.LayoutOf(root).Name != s.Game.Name) {
+        if (root.Kind != ObjectKind::Class || g.LayoutOf(root).Name != s.Record<GameData>().Name) {
             return Fail(fmt::format("the file holds {}, not a saved game", Describe(root)));
         }
-        const Path game{nullptr, "GameData"};
-        const Object* record;
-        if (!Record(Value::Ref(g.Root()), s.Game, game, record, false)) {
-            return false;
-        }
-        const Object& d = *record;
-        out.PlayerMoney = Get(d, p.Game.PlayerMoney).Dec;
-        out.CurrentLevel = Get(d, p.Game.CurrentLevel).AsInt32();
-        out.CurrentExperience = Get(d, p.Game.CurrentExperience).AsInt32();
-        out.PendingOrdersValue = Get(d, p.Game.PendingOrdersValue).Dec;
-        out.UnpaidProductsValue = Get(d, p.Game.UnpaidProductsValue).Dec;
-        out.ExpansionLevel = Get(d, p.Game.ExpansionLevel).AsInt32();
-        out.TotalDays = Get(d, p.Game.TotalDays).AsInt32();
-        out.TotalMinutes = Get(d, p.Game.TotalMinutes).AsInt32();
-        auto furniture = [this](const Object& o, const Path& at, FurnitureData& f) { return Furniture(o, at, f); };
-        auto box = [this](const Object& o, const Path& at, BoxData& b) { return Box(o, at, b); };
-        auto price = [this](const Object& o, const Path&, CustomPrice& c) {
-            c.ProductId = Get(o, p.Price.ProductId).AsInt32();
-            c.PriceInCents = Get(o, p.Price.PriceInCents).AsInt64();
-            return true;
-        };
-        return String(Get(d, p.Game.StoreName), game.Member("StoreName"), out.StoreName) &&
-               List(Get(d, p.Game.SavedFurnitures), s.FurnitureList, s.Furniture, game.Member("SavedFurnitures"),
-                    out.SavedFurnitures, furniture) &&
-               List(Get(d, p.Game.SavedBoxes), s.BoxList, s.Box, game.Member("SavedBoxes"), out.SavedBoxes, box) &&
-               List(Get(d, p.Game.CustomPrices), s.PriceList, s.Price, game.Member("CustomPrices"), out.CustomPrices,
-                    price) &&
-               Set(Get(d, p.Game.LicensedProducts), game.Member("LicensedProducts"), out.LicensedProducts) &&
-               Summary(Get(d, p.Game.CurrentSummary), game.Member("CurrentSummary"), out.CurrentSummary) &&
-               Mission(Get(d, p.Game.CurrentMission), game.Member("CurrentMission"), out);
+        return Member(Value::Ref(g.Root()), Path{nullptr, "GameData"}, out);
     }
 
     const std::string& Error() const { return error; }
@@ -281,16 +191,46 @@ private:
         return true;
     }
 
-    bool String(const Value& value, const Path& at, std::optional<std::string>& out) {
-        if (value.IsNull()) {
-            out.reset();
-            return true;
+    /// Reads one member of a record as its C++ type says it is stored; a std::optional is where a null may
+    /// stand.
+    template <class M> bool Member(const Value& value, const Path& at, M& out) {
+        constexpr SavedKind kind = saved::KindOf<M>();
+        if constexpr (saved::IsNullable<M>) {
+            if (value.IsNull()) {
+                out.reset();
+                return true;
+            }
+            return Member(value, at, out.emplace());
+        } else if constexpr (kind == SavedKind::Int32) {
+            out = value.AsInt32();
+        } else if constexpr (kind == SavedKind::Int64) {
+            out = value.AsInt64();
+        } else if constexpr (kind == SavedKind::Single) {
+            out = value.AsSingle();
+        } else if constexpr (kind == SavedKind::Boolean) {
+            out = value.AsBool();
+        } else if constexpr (kind == SavedKind::Money) {
+            out = value.Dec;
+        } else if constexpr (kind == SavedKind::Text) {
+            return String(value, at, out);
+        } else if constexpr (kind == SavedKind::Record) {
+            const Object* record;
+            return Record(value, s.Record<M>(), at, record, false) && Fields(*record, at, out);
+        } else if constexpr (kind == SavedKind::IntList) {
+            return IntList(value, at, out);
+        } else if constexpr (kind == SavedKind::IntSet) {
+            return Set(value, at, out);
+        } else {
+            return List(value, at, out);
         }
-        if (!value.IsObject() || g.At(value.Object).Kind != ObjectKind::String) {
-            return Fail(fmt::format("{} is not a string", at.Text()));
-        }
-        out = g.At(value.Object).Text;
         return true;
+    }
+
+    /// The members of a record `Record` has checked, in the order of its description.
+    template <SavedRecord R> bool Fields(const Object& record, const Path& at, R& out) {
+        return saved::AllFields<R>([&](const auto& field, auto position) {
+            return Member(Get(record, position), at.Member(field.Name), out.*field.Pointer);
+        });
     }
 
     bool String(const Value& value, const Path& at, std::string& out) {
@@ -337,13 +277,12 @@ private:
         return true;
     }
 
-    template <class T, class Read>
-    bool List(const Value& value, const ClassLayout& listLayout, const ClassLayout& element, const Path& at,
-              std::vector<T>& out, Read&& read) {
+    template <SavedRecord R> bool List(const Value& value, const Path& at, std::vector<R>& out) {
+        const ClassLayout& element = s.Record<R>();
         const Object* list;
         const Object* array;
         size_t count;
-        if (!Record(value, listLayout, at, list, false) ||
+        if (!Record(value, s.List<R>(), at, list, false) ||
             !Items(*list, MemberType::Class(element.Name, element.Library), at, array, count)) {
             return false;
         }
@@ -352,24 +291,12 @@ private:
         for (size_t i = 0; i < count; ++i) {
             const Path here = at.Element(i);
             const Object* record;
-            T item{};
-            if (!Record(array->Values[i], element, here, record, false) || !read(*record, here, item)) {
+            R& item = out.emplace_back();
+            if (!Record(array->Values[i], element, here, record, false) || !Fields(*record, here, item)) {
                 return false;
             }
-            out.push_back(std::move(item));
         }
         return true;
-    }
-
-    template <class T, class Read>
-    bool OptionalList(const Value& value, const ClassLayout& listLayout, const ClassLayout& element, const Path& at,
-                      std::optional<std::vector<T>>& out, Read&& read) {
-        if (value.IsNull()) {
-            out.reset();
-            return true;
-        }
-        out.emplace();
-        return List(value, listLayout, element, at, *out, std::forward<Read>(read));
     }
 
     bool IntList(const Value& value, const Path& at, std::vector<int32_t>& out) {
@@ -413,83 +340,6 @@ private:
         for (const Value& element : elements->Values) {
             out.insert(element.AsInt32());
         }
-        return true;
-    }
-
-    /// A value type of single-precision components, each stored in place.
-    bool Components(const Value& value, const ClassLayout& layout, const Path& at,
-                    std::initializer_list<std::pair<size_t, float*>> components) {
-        const Object* o;
-        if (!Record(value, layout, at, o, false)) {
-            return false;
-        }
-        for (const auto& [position, target] : components) {
-            *target = Get(*o, position).AsSingle();
-        }
-        return true;
-    }
-
-    bool Place(const Value& value, const Path& at, Location& out) {
-        return Components(value, s.Location, at, {{p.X, &out.X}, {p.Y, &out.Y}, {p.Z, &out.Z}});
-    }
-
-    bool Turn(const Value& value, const Path& at, Orientation& out) {
-        return Components(value, s.Orientation, at, {{p.X, &out.X}, {p.Y, &out.Y}, {p.Z, &out.Z}, {p.W, &out.W}});
-    }
-
-    bool Furniture(const Object& o, const Path& at, FurnitureData& f) {
-        f.FurnitureID = Get(o, p.Furniture.FurnitureID).AsInt32();
-        f.WasMoving = Get(o, p.Furniture.WasMoving).AsBool();
-        return String(Get(o, p.Furniture.Name), at.Member("Name"), f.Name) &&
-               Place(Get(o, p.Furniture.Location), at.Member("Location"), f.Location) &&
-               Turn(Get(o, p.Furniture.Orientation), at.Member("Orientation"), f.Orientation) &&
-               OptionalList(Get(o, p.Furniture.SavedShelves), s.ShelfList, s.Shelf, at.Member("SavedShelves"),
-                            f.SavedShelves,
-                            [this](const Object& shelf, const Path&, ShelfData& d) {
-                                d.ProductID = Get(shelf, p.Shelf.ProductID).AsInt32();
-                                d.Quantity = Get(shelf, p.Shelf.Quantity).AsInt32();
-                                return true;
-                            }) &&
-               OptionalList(Get(o, p.Furniture.SavedRacks), s.RackList, s.Rack, at.Member("SavedRacks"), f.SavedRacks,
-                            [this](const Object& rack, const Path& here, RackData& d) {
-                                d.ProductID = Get(rack, p.Rack.ProductID).AsInt32();
-                                return IntList(Get(rack, p.Rack.Quantities), here.Member("Quantities"), d.Quantities);
-                            });
-    }
-
-    bool Box(const Object& o, const Path& at, BoxData& b) {
-        b.ProductID = Get(o, p.Box.ProductID).AsInt32();
-        b.Quantity = Get(o, p.Box.Quantity).AsInt32();
-        b.IsOpen = Get(o, p.Box.IsOpen).AsBool();
-        return String(Get(o, p.Box.Name), at.Member("Name"), b.Name) &&
-               Place(Get(o, p.Box.Location), at.Member("Location"), b.Location) &&
-               Turn(Get(o, p.Box.Orientation), at.Member("Orientation"), b.Orientation);
-    }
-
-    bool Summary(const Value& value, const Path& at, SummaryData& out) {
-        const Object* o;
-        if (!Record(value, s.Summary, at, o, false)) {
-            return false;
-        }
-        out.TotalCustomers = Get(*o, p.Summary.TotalCustomers).AsInt32();
-        out.PreviousBalance = Get(*o, p.Summary.PreviousBalance).Dec;
-        out.TotalRevenues = Get(*o, p.Summary.TotalRevenues).Dec;
-        out.TotalSpending = Get(*o, p.Summary.TotalSpending).Dec;
-        return true;
-    }
-
-    bool Mission(const Value& value, const Path& at, GameData& out) {
-        const Object* o;
-        if (!Record(value, s.Mission, at, o, true)) {
-            return false;
-        }
-        if (o == nullptr) {
-            out.CurrentMission.reset();
-            return true;
-        }
-        out.CurrentMission = MissionData(Get(*o, p.Mission.MissionID).AsInt32());
-        out.CurrentMission->Progress = Get(*o, p.Mission.Progress).AsInt32();
-        out.CurrentMission->IsComplete = Get(*o, p.Mission.IsComplete).AsBool();
         return true;
     }
 

@@ -1,4 +1,4 @@
-#include "game/core/GameData.h"
+#include "game/save/GameData.h"
 
 namespace Quillmarsh::Aislewise {
 
