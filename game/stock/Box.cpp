@@ -187,7 +187,9 @@ void Box::SetActivePhysics(bool value) {
 }
 
 void Box::HandleOnSave() {
-    if (isStored)
+    // The trash can switches a box it swallows off while it shrinks away: it is disposed of already, and
+    // counted for the missions, so it must not come back with the next load.
+    if (isStored || !IsEnabled())
         return;
     if (DataManager* manager = DataManager::Instance())
         manager->Data().SavedBoxes.push_back(SaveSnapshots::Of(*this));
