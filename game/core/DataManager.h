@@ -74,9 +74,6 @@ public:
     void AddExperience(int32_t amount);
     /// ceil(base * growth^(level - 1)) in single precision.
     int32_t CalculateExperienceForNextLevel() const;
-    /// The highest level a save may hold: the first whose requirement no experience total reaches (the largest
-    /// int), and never above `MaxSavedLevel` for a curve that stays within reach.
-    int32_t HighestReachableLevel() const;
 
     /// The player's price for the product, else its catalogue price.
     engine::Decimal GetCustomProductPrice(const Product& product) const;
@@ -103,6 +100,9 @@ private:
     void ClampSavedProgress();
     /// The requirement of `currentLevel`, as `CalculateExperienceForNextLevel` gives it for the current one.
     int32_t ExperienceToPass(int32_t currentLevel) const;
+    /// The highest level a save may hold: the first whose requirement no experience total reaches (the largest
+    /// int), and never above `MaxSavedLevel` for a curve that stays within reach.
+    int32_t HighestReachableLevel() const;
     void RestoreFurniture();
     void RestoreBoxes();
     /// Why a saved piece cannot be placed in this scene; empty when it can.

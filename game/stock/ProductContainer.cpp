@@ -56,8 +56,8 @@ void ProductContainer::RestoreProducts(std::shared_ptr<const ::Quillmarsh::Aisle
         // A product without a single model could never be taken off, yet customers would be sent for it and it
         // would count as stock left on the shelf.
         if (newProduct)
-            engine::Log::Warning("{}: {} models of {} cannot be held; restored empty", GetGameObject().Name(),
-                                 quantity, newProduct->Name());
+            engine::Log::Warning("{}: {} models of {} cannot be held; restored empty", GetGameObject().Name(), quantity,
+                                 newProduct->Name());
         Initialize(nullptr);
         return;
     }

@@ -130,8 +130,7 @@ struct Checkout {
         customer = &Arrive(scene, basket);
     }
     /// A customer whose basket holds exactly what `basket` picks from the store.
-    Checkout(const std::function<std::vector<std::shared_ptr<const Product>>(CustomerStore&)>& basket,
-             ControlMode mode)
+    Checkout(const std::function<std::vector<std::shared_ptr<const Product>>(CustomerStore&)>& basket, ControlMode mode)
         : scene(mode) {
         customer = &Arrive(scene, basket(scene));
     }

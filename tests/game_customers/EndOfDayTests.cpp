@@ -86,8 +86,8 @@ TEST(EndOfDay, TheSummaryWaitsUntilTheLastCustomerHasStartedLeaving) {
 TEST(EndOfDay, ACustomerWithNothingTheCounterCanLayStillLetsTheDayEnd) {
     Closing day;
     StoreManager& store = day.scene.store();
-    Customer& stuck = Checkout::Arrive(
-        day.scene, {store_fixture::ReadProduct({{"productId", 990002}, {"name", "Ghost"}})});
+    Customer& stuck =
+        Checkout::Arrive(day.scene, {store_fixture::ReadProduct({{"productId", 990002}, {"name", "Ghost"}})});
     StoreManagerDayAccess::Seat(store, stuck);
     StoreManagerDayAccess::EndDay(store);
     EXPECT_FALSE(day.IsSummaryShown()) << "it holds a product, so it queues";

@@ -93,13 +93,12 @@ TEST(ProductContainer, RestoringAFilledContainerReplacesItsModels) {
         std::shared_ptr<Product> product;
         int quantity;
         int expected;
-    } cases[] = {{"same_product_full", item, 24, 24},
-                 {"same_product_fewer", item, 5, 5},
-                 {"other_product", wide, 6, 6},
-                 {"nothing", nullptr, 3, 0},
-                 {"negative", item, -4, 0},
-                 {"most_negative", wide, std::numeric_limits<int>::min(), 0},
-                 {"after_empty", item, 2, 2}};
+    } cases[] = {
+        {"same_product_full", item, 24, 24}, {"same_product_fewer", item, 5, 5},
+        {"other_product", wide, 6, 6},       {"nothing", nullptr, 3, 0},
+        {"negative", item, -4, 0},           {"most_negative", wide, std::numeric_limits<int>::min(), 0},
+        {"after_empty", item, 2, 2},
+    };
     for (const Case& c : cases) {
         box.RestoreProducts(c.product, c.quantity);
         EXPECT_EQ(box.Quantity(), c.expected) << c.name;
