@@ -193,6 +193,7 @@ void DataManager::RestoreSavedStore() {
                         unplaced == 1 ? "item" : "items", unplaced == 1 ? "it is" : "they are");
     }
 
+    ClampSavedProgress();
     SetPlayerMoney(PlayerMoney() + data.PendingOrdersValue);
     data.PendingOrdersValue = engine::Decimal(0);
     SetPlayerMoney(PlayerMoney() + data.UnpaidProductsValue);

@@ -35,6 +35,10 @@ public:
     static constexpr size_t MaxSavedBoxes = 10000;
     /// The subfolder of the save folder where a save that could not be read is kept aside.
     static constexpr const char* UnreadableSavesFolder = "Unreadable saves";
+    /// The highest day a save may hold; a later one (a damaged or edited file) loads as this day.
+    static constexpr int32_t MaxSavedDay = 1000000;
+    /// The level no save goes beyond, whatever the experience curve allows.
+    static constexpr int32_t MaxSavedLevel = 100000;
 
     /// The scene's data manager; null outside the store scene.
     static DataManager* Instance();
@@ -99,6 +103,14 @@ private:
     std::string OversizeReason() const;
     void StartNewGame();
     void RestoreSavedStore();
+    /// Brings values of the loaded save that lie outside their range back into it, one warning each; the file
+    /// is left as it is until the next save.
+    void ClampSavedProgress();
+    /// The requirement of `currentLevel`, as `CalculateExperienceForNextLevel` gives it for the current one.
+    int32_t ExperienceToPass(int32_t currentLevel) const;
+    /// The highest level a save may hold: the first whose requirement no experience total reaches (the largest
+    /// int), and never above `MaxSavedLevel` for a curve that stays within reach.
+    int32_t HighestReachableLevel() const;
     void RestoreFurniture();
     void RestoreBoxes();
     /// Restored loose boxes come to rest where they were saved, lowest first so that stacks build up in order:

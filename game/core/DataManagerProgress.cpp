@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace Quillmarsh::Aislewise {
 
@@ -23,13 +24,17 @@ void DataManager::SetPlayerMoney(engine::Decimal value) {
 }
 
 int32_t DataManager::CalculateExperienceForNextLevel() const {
+    return ExperienceToPass(data.CurrentLevel);
+}
+
+int32_t DataManager::ExperienceToPass(int32_t currentLevel) const {
     const GameConfig fallback;
     const GameConfig* config = GameConfig::Instance();
     if (!config)
         config = &fallback;
     const float base = static_cast<float>(config->BaseExperience());
     const float growth = config->GrowthFactor();
-    const float level = static_cast<float>(data.CurrentLevel - 1);
+    const float level = static_cast<float>(static_cast<int64_t>(currentLevel) - 1);
     const float requirement = std::pow(growth, level) * base;
     const float rounded = std::ceil(requirement);
     // Far levels of a steep curve leave the integer range; they are simply out of reach.

@@ -158,6 +158,8 @@ engine::Routine CheckoutCounter::PlaceProducts(engine::Ref<Customer> customer) {
     const std::vector<std::shared_ptr<const Product>> products =
         customer ? customer->Inventory() : std::vector<std::shared_ptr<const Product>>{};
     const engine::Ref<CheckoutCounter> self(this);
+    // What could not be laid leaves the basket: it is neither paid for nor counted as held at the next save.
+    std::vector<std::shared_ptr<const Product>> laid;
 
     for (const std::shared_ptr<const Product>& product : products) {
         if (!product)
@@ -187,17 +189,25 @@ engine::Routine CheckoutCounter::PlaceProducts(engine::Ref<Customer> customer) {
 
         const Customer* who = customer.Get();
         const engine::Vector3 from = who ? who->GetTransform().TransformPoint({0, 1, 0.5f}) : position;
-        engine::GameObject* model = engine::World::Current().Instantiate(product->Model(), from, {1, 0, 0, 0});
-        if (!model)
-            continue; // the world has named the missing template
-        engine::Transform& t = model->GetTransform();
+        const engine::Ref<engine::GameObject> flying(
+            engine::World::Current().Instantiate(product->Model(), from, {1, 0, 0, 0}));
+        if (!flying) {
+            engine::Log::Warning("Product '{}' has no model to lay on the counter; the customer puts it back",
+                                 product->Name());
+            continue;
+        }
+        engine::Transform& t = flying->GetTransform();
         t.SetLocalScale({0, 0, 0});
         engine::Tweens::Jump(t, position, 0.5f, 1, 0.3f);
         engine::Tweens::RotateQuaternion(t, rotation, 0.3f);
         engine::Tweens::Scale(t, engine::Vector3{1, 1, 1}, 0.3f);
         co_await engine::WaitForSeconds(0.3f);
-        if (!self || !model->IsAlive())
+        if (!self)
             co_return;
+        engine::GameObject* model = flying.Get();
+        if (!model)
+            continue; // gone on its way to the counter: nothing to scan for it
+        laid.push_back(product);
 
         // The tap that scans and the later tries that avoid this item both need its shape.
         auto* shape = model->AddComponent<engine::BoxCollider>();
@@ -213,6 +223,16 @@ engine::Routine CheckoutCounter::PlaceProducts(engine::Ref<Customer> customer) {
         });
     }
 
+    if (Customer* who = customer.Get())
+        who->Inventory() = laid;
+    std::erase_if(checkoutItems, [](const engine::Ref<CheckoutItem>& item) { return !item; });
+    if (checkoutItems.empty()) {
+        // Nothing to scan: no payment could ever start, and the line would wait behind this customer for good.
+        currentCustomer.Reset();
+        currentState = State::Standby;
+        UpdateMonitorText();
+        co_return;
+    }
     currentState = State::Scanning;
     UpdateMonitorText();
     if (hasCashier)

@@ -78,7 +78,8 @@ public:
     void SetHasCashier(bool value);
     /// World position of queue slot `queueNumber`; `lookDirection` receives the direction to face there.
     engine::Vector3 GetQueuePosition(int32_t queueNumber, engine::Vector3& lookDirection) const;
-    /// Lays the customer's products on the counter and ends in `Scanning`; the caller runs it to its end.
+    /// Lays the customer's products on the counter and ends in `Scanning`; the caller runs it to its end. What
+    /// cannot be laid leaves the basket; with nothing laid the customer is let go unpaid and it ends in `Standby`.
     engine::Routine PlaceProducts(engine::Ref<Customer> customer);
     /// A price in whole cents, fractions of a cent dropped: what a sale counts for the revenue mission.
     static int32_t RevenueCents(engine::Decimal price);

@@ -89,7 +89,8 @@ void ShelvingUnit::RestoreProductsOnShelves(const std::vector<ShelfData>& savedS
                                  GetGameObject().Name(), i, record.ProductID);
             continue;
         }
-        shelves[i]->RestoreProducts(product, std::max(0, record.Quantity));
+        // A negative count (a damaged save) is the shelf's to refuse: it must not keep the product without models.
+        shelves[i]->RestoreProducts(product, record.Quantity);
     }
 }
 

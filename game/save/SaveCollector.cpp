@@ -34,9 +34,10 @@ void SaveCollector::Collect(GameData& data) {
     data.SavedFurnitures.clear();
     data.SavedBoxes.clear();
     ForEachStarted<Furniture>([&](const Furniture& piece) { data.SavedFurnitures.push_back(Of(piece)); });
-    // A box stored on a rack is saved inside its rack's record.
+    // A box stored on a rack is saved inside its rack's record. The trash can switches a box it swallows off
+    // while it shrinks away: it is disposed of already, and counted for the missions, so it must not come back.
     ForEachStarted<::Box>([&](const ::Box& box) {
-        if (!box.IsStored())
+        if (!box.IsStored() && box.IsEnabled())
             data.SavedBoxes.push_back(Of(box));
     });
     if (const TimeManager* clock = TimeManager::Instance())

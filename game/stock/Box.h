@@ -23,7 +23,8 @@ class Shelf;
 
 /// The box products are delivered in: a product container with four lids that the player picks up, carries,
 /// opens, throws, empties onto shelves and stores on racks. Loose boxes save themselves and are re-created by
-/// their template's name when the store loads; a box stored on a rack is saved by the rack.
+/// their template's name when the store loads; a box stored on a rack is saved by the rack, and a box whose
+/// component is disabled (being swallowed by the trash can) is not saved at all.
 class Box : public Quillmarsh::Aislewise::ProductContainer, public Quillmarsh::Aislewise::IInteractable {
 public:
     static constexpr const char* PickUpHint = "Tap to pick up this box";

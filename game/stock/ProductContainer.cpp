@@ -52,6 +52,15 @@ void ProductContainer::RestoreProducts(std::shared_ptr<const ::Quillmarsh::Aisle
         if (engine::GameObject* held = model.Get())
             engine::World::Current().Destroy(held);
     productModels.clear();
+    if (quantity < 0) {
+        // A product without a single model could never be taken off, yet customers would be sent for it and it
+        // would count as stock left on the shelf.
+        if (newProduct)
+            engine::Log::Warning("{}: {} models of {} cannot be held; restored empty", GetGameObject().Name(), quantity,
+                                 newProduct->Name());
+        Initialize(nullptr);
+        return;
+    }
     Initialize(std::move(newProduct));
     if (!product)
         return;

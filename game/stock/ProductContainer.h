@@ -35,7 +35,8 @@ public:
     virtual void Initialize(std::shared_ptr<const ::Quillmarsh::Aislewise::Product> newProduct);
     /// Fills the container with `quantity` models at once, without animation or sound, in place of any models it
     /// held. A quantity beyond the grid (a save made before a model or box changed size) is cut to the capacity
-    /// with a warning.
+    /// with a warning; a negative one (a damaged save) leaves it empty, without a product, with a warning. A
+    /// quantity of 0 only initialises the container for the product.
     virtual void RestoreProducts(std::shared_ptr<const ::Quillmarsh::Aislewise::Product> newProduct, int quantity);
 
 protected:

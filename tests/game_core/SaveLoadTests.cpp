@@ -11,6 +11,8 @@
 #include "game/stock/Shelf.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include <limits>
+
 using namespace store_fixture;
 using engine::Decimal;
 
@@ -160,6 +162,29 @@ TEST(SaveLoadTest, UnusableEntriesAreSkippedAndTheRestLoads) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "product 999999"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "shelf 3"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "shelf 4"));
+}
+
+TEST(SaveLoadTest, ANegativeShelfQuantityLoadsAnEmptyShelf) {
+    TempSaveFolder folder;
+    GameData saved = NewGame();
+    FurnitureData unit;
+    unit.FurnitureID = 1;
+    unit.Location = Location(engine::Vector3(2, 0, 2));
+    unit.Orientation = Orientation(engine::QuaternionIdentity);
+    unit.SavedShelves = std::vector<ShelfData>{{102, -1}, {102, std::numeric_limits<int32_t>::min()}, {102, 3}};
+    saved.SavedFurnitures = {unit};
+    WriteSave(saved);
+
+    Store store;
+    auto units = engine::FindObjectsOfType<ShelvingUnit>();
+    ASSERT_EQ(units.size(), 1u);
+    const auto& shelves = units[0]->Shelves();
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(shelves[i]->Quantity(), 0) << "shelf " << i;
+        EXPECT_EQ(shelves[i]->Product(), nullptr) << "shelf " << i << " must not offer a product it has none of";
+    }
+    EXPECT_EQ(shelves[2]->Quantity(), 3);
+    ASSERT_NE(shelves[2]->Product(), nullptr);
 }
 
 std::string ValidSaveBytes(TempSaveFolder& folder) {

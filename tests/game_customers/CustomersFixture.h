@@ -23,6 +23,7 @@
 #include "game/stock/Shelf.h"
 #include "tests/game_furniture/FurnitureFixture.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,16 +122,29 @@ namespace customers_tests {
 /// lay the basket out.
 struct Checkout {
     explicit Checkout(std::vector<int32_t> pricesInCents, ControlMode mode = ControlMode::PC) : scene(mode) {
+        std::vector<std::shared_ptr<const Product>> basket;
+        for (size_t i = 0; i < pricesInCents.size(); ++i) {
+            basket.push_back(scene.ShelfProduct(static_cast<int>(i)));
+            scene.Price(*basket.back(), pricesInCents[i]);
+        }
+        customer = &Arrive(scene, basket);
+    }
+    /// A customer whose basket holds exactly what `basket` picks from the store.
+    Checkout(const std::function<std::vector<std::shared_ptr<const Product>>(CustomerStore&)>& basket, ControlMode mode)
+        : scene(mode) {
+        customer = &Arrive(scene, basket(scene));
+    }
+
+    /// A customer `behind` slots down the line from the head, done shopping with this basket and walking up.
+    static Customer& Arrive(CustomerStore& scene, const std::vector<std::shared_ptr<const Product>>& basket,
+                            float behind = 0.0f) {
         engine::Vector3 look;
         const engine::Vector3 head = scene.counter->GetQueuePosition(0, look);
         // No free unit and a draw of 0.9: shopping ends at once, and the basket handed over sends it to the line.
-        customer = &scene.Spawn(head + engine::Vector3{-1.0f, 0, 0}, {0.9f});
-        for (size_t i = 0; i < pricesInCents.size(); ++i) {
-            auto product = scene.ShelfProduct(static_cast<int>(i));
-            scene.Price(*product, pricesInCents[i]);
-            customer->Inventory().push_back(product);
-        }
+        Customer& arriving = scene.Spawn(head + engine::Vector3{-1.0f, 0, behind}, {0.9f});
+        arriving.Inventory() = basket;
         scene.Step(); // its shopping is over: it walks up
+        return arriving;
     }
 
     /// The player takes the counter.

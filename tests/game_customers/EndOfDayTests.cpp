@@ -1,3 +1,4 @@
+#include "tests/game_core/StoreFixture.h"
 #include "tests/game_customers/CustomersFixture.h"
 
 #include "engine/input/Cursor.h"
@@ -80,6 +81,18 @@ TEST(EndOfDay, TheSummaryWaitsUntilTheLastCustomerHasStartedLeaving) {
     EXPECT_TRUE(day.IsSummaryShown());
     EXPECT_FALSE(day.scene.counter->HasCashier());
     EXPECT_FALSE(day.scene.counter->cashier->GetGameObject().IsActiveSelf());
+}
+
+TEST(EndOfDay, ACustomerWithNothingTheCounterCanLayStillLetsTheDayEnd) {
+    Closing day;
+    StoreManager& store = day.scene.store();
+    Customer& stuck =
+        Checkout::Arrive(day.scene, {store_fixture::ReadProduct({{"productId", 990002}, {"name", "Ghost"}})});
+    StoreManagerDayAccess::Seat(store, stuck);
+    StoreManagerDayAccess::EndDay(store);
+    EXPECT_FALSE(day.IsSummaryShown()) << "it holds a product, so it queues";
+    EXPECT_TRUE(day.scene.RunUntil([&] { return day.IsSummaryShown(); }, 30.0f))
+        << "with no cashier, the counter sends it away empty-handed";
 }
 
 TEST(EndOfDay, SkippingFromTheSummaryOpensTheNextDay) {

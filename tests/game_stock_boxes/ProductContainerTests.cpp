@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace box_tests;
 
 namespace {
@@ -91,13 +93,17 @@ TEST(ProductContainer, RestoringAFilledContainerReplacesItsModels) {
         std::shared_ptr<Product> product;
         int quantity;
         int expected;
-    } cases[] = {{"same_product_full", item, 24, 24},
-                 {"same_product_fewer", item, 5, 5},
-                 {"other_product", wide, 6, 6},
-                 {"nothing", nullptr, 3, 0}};
+    } cases[] = {
+        {"same_product_full", item, 24, 24}, {"same_product_fewer", item, 5, 5},
+        {"other_product", wide, 6, 6},       {"nothing", nullptr, 3, 0},
+        {"negative", item, -4, 0},           {"most_negative", wide, std::numeric_limits<int>::min(), 0},
+        {"after_empty", item, 2, 2},
+    };
     for (const Case& c : cases) {
         box.RestoreProducts(c.product, c.quantity);
         EXPECT_EQ(box.Quantity(), c.expected) << c.name;
+        // A product with no models could never be taken off, yet would be sought and counted.
+        EXPECT_EQ(box.Product() != nullptr, c.expected > 0) << c.name;
         EXPECT_LE(box.Quantity(), box.Capacity()) << c.name;
         EXPECT_EQ(models(), c.expected) << c.name;
     }

@@ -41,6 +41,23 @@ TEST(TrashCan, TakesAThrownBoxButNotOneThatMerelyFellIn) {
     EXPECT_NEAR(lid->GetTransform().Position().y, 0.8f, 1e-4f);
 }
 
+TEST(TrashCan, ABoxBeingSwallowedIsNotSaved) {
+    BoxScene s;
+    engine::Instantiate(Quillmarsh::Aislewise::TrashCanTemplate::Name, {0, 0, 1.6f}, engine::QuaternionIdentity);
+    Box& kept = s.SpawnBox("Box_Medium", {2, 0.2f, 0}, s.ProductById(kCereal), 3);
+    Box& thrown = s.HeldBox(s.ProductById(kCereal), 10, false);
+    engine::Ref<Box> thrownRef(&thrown);
+    s.scene.Click(ActionType::Throw);
+    ASSERT_TRUE(s.world().RunUntil([&] { return s.Sounds("TrashCan") > 0; }, 2.0f)) << "the throw reaches the can";
+    ASSERT_TRUE(IsAlive(thrownRef)) << "saved while it shrinks";
+
+    s.manager->SaveGameClick();
+    const auto& saved = s.manager->Data().SavedBoxes;
+    ASSERT_EQ(saved.size(), 1u) << "the swallowed box is counted as disposed; it must not come back on load";
+    EXPECT_NEAR(saved[0].Location.ToVector3().x, kept.GetTransform().Position().x, 1e-3f);
+    EXPECT_EQ(saved[0].Quantity, 3);
+}
+
 TEST(TrashCan, ALooseDisposableBoxKnockedInLaterIsTaken) {
     BoxScene s;
     Box& box = s.HeldBox(s.ProductById(kCereal), 6, false);
