@@ -1,0 +1,144 @@
+// The long soak: the player bot plays `--days N` business days of the real store (seed from `--seed S`, else from
+// AISLEWISE_SEED, else the bot's own) and prints one line per day: customers served, money at the day's end,
+// frame CPU (mean and p99 of the headless step), products on shelves, the save's size, our save and load time
+// and Mono's formatter loading and saving the same file, and the process's peak memory. It stops with status 1
+// at the first broken invariant and ends with the state hash. The store takes 11 customers at once before its
+// expansions (20 with all of them) who come every one to two seconds, so that a month of play fills it.
+//
+// Mono and the formatter program are found as bench/save_bench finds them (AISLEWISE_MONO, AISLEWISE_INTEROP_EXE).
+#include "bench/StockedStore.h"
+#include "engine/core/Random.h"
+#include "tests/serial_nrbf/ChildProcess.h"
+#include "tests/soak/SoakBot.h"
+
+#include <fmt/format.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <numeric>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FromEnvironment(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::string(value) : fallback;
+}
+
+std::string InteropProgram() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    const std::string built =
+        error ? std::string() : (self.parent_path().parent_path() / "tests/interop/Aislewise.exe").string();
+    return FromEnvironment("AISLEWISE_INTEROP_EXE", built);
+}
+
+struct MonoTimes {
+    double loadMs = 0.0;
+    double saveMs = 0.0;
+};
+
+/// Mono's formatter on a copy of the day's save; none when Mono or the program is missing or fails.
+std::optional<MonoTimes> MonoOn(const fs::path& save, int rounds) {
+    const std::string mono = FromEnvironment("AISLEWISE_MONO", "/usr/bin/mono");
+    const std::string program = InteropProgram();
+    if (access(mono.c_str(), X_OK) != 0 || access(program.c_str(), R_OK) != 0 || !fs::exists(save))
+        return std::nullopt;
+    const fs::path copy = fs::temp_directory_path() / fmt::format("aislewise-soak-mono-{}.dat", ::getpid());
+    const fs::path log = fs::temp_directory_path() / fmt::format("aislewise-soak-mono-{}.txt", ::getpid());
+    fs::copy_file(save, copy, fs::copy_options::overwrite_existing);
+    const save_cases::ChildRun run = save_cases::RunChild({mono, program, "bench", std::to_string(rounds), copy}, log);
+    std::error_code ignored;
+    fs::remove(copy, ignored);
+    fs::remove(log, ignored);
+    if (run.ExitCode != 0)
+        return std::nullopt;
+    MonoTimes times;
+    std::istringstream lines(run.Output);
+    std::string key;
+    double value;
+    while (lines >> key >> value)
+        (key == "load_ms" ? times.loadMs : key == "save_ms" ? times.saveMs : value) = value;
+    if (!(times.loadMs > 0.0))
+        return std::nullopt;
+    return times;
+}
+
+long PeakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+int Usage(const char* self) {
+    std::fprintf(stderr, "usage: %s --days N [--seed S]\n", self);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int days = 30;
+    uint32_t seed = engine::Random::SeedFromEnvironment(soak::SoakBot::FallbackSeed);
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc)
+            return Usage(argv[0]);
+        const std::string value = argv[++i];
+        char* end = nullptr;
+        const unsigned long number = std::strtoul(value.c_str(), &end, 10);
+        if (end == value.c_str() || *end != '\0' || number > 0xFFFFFFFFul)
+            return Usage(argv[0]);
+        if (option == "--days" && number > 0 && number <= 10000)
+            days = static_cast<int>(number);
+        else if (option == "--seed")
+            seed = static_cast<uint32_t>(number);
+        else
+            return Usage(argv[0]);
+    }
+
+    store_bench::CrowdConfig crowd(11);
+    soak::SoakBot bot(seed);
+    bot.SetTimingFrames(true);
+    const fs::path save = fs::path(std::getenv("AISLEWISE_DATA_DIR")) / "GameData.dat";
+    uint64_t hash = 0;
+    for (int day = 1; day <= days; ++day) {
+        soak::DayReport report = bot.PlayDay();
+        std::vector<double>& frames = report.frameMicros;
+        const double mean =
+            frames.empty() ? 0.0 : std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
+        std::sort(frames.begin(), frames.end());
+        const double p99 = frames.empty() ? 0.0 : frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+        const std::optional<MonoTimes> mono = MonoOn(save, 20);
+        std::string monoText = "mono=missing";
+        if (mono)
+            monoText = fmt::format("mono_save_ms={:.3f} mono_load_ms={:.3f} load_x={:.1f}", mono->saveMs, mono->loadMs,
+                                   report.loadMs > 0.0 ? mono->loadMs / report.loadMs : 0.0);
+        std::printf("day %d: served=%d money=%s cpu_mean_ms=%.3f cpu_p99_ms=%.3f shelves=%lld customers_max=%d "
+                    "expansions=%d save_bytes=%zu save_ms=%.3f load_ms=%.3f %s peak_kb=%ld\n",
+                    report.day, report.served, report.money.ToString().c_str(), mean / 1000.0, p99 / 1000.0,
+                    static_cast<long long>(report.onShelves), report.customersAtOnce, report.expansionLevel,
+                    report.saveBytes, report.saveMs, report.loadMs, monoText.c_str(), PeakMemoryKb());
+        for (const std::string& known : report.knownFaults)
+            std::printf("  %s\n", known.c_str());
+        std::fflush(stdout);
+        hash = report.stateHash;
+        if (!report.failures.empty()) {
+            for (const std::string& failure : report.failures)
+                std::printf("%s\n", failure.c_str());
+            std::printf("state hash: %016llx\n", static_cast<unsigned long long>(hash));
+            return 1;
+        }
+    }
+    std::printf("state hash: %016llx\n", static_cast<unsigned long long>(hash));
+    return 0;
+}
