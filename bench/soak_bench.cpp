@@ -123,9 +123,10 @@ int main(int argc, char** argv) {
         if (mono)
             monoText = fmt::format("mono_save_ms={:.3f} mono_load_ms={:.3f} load_x={:.1f}", mono->saveMs, mono->loadMs,
                                    report.loadMs > 0.0 ? mono->loadMs / report.loadMs : 0.0);
-        std::printf("day %d: served=%d money=%s cpu_mean_ms=%.3f cpu_p99_ms=%.3f shelves=%lld customers_max=%d "
+        std::printf("day %d: served=%d money=%s cash=%d card=%d cashier=%d thrown=%d cpu_mean_ms=%.3f cpu_p99_ms=%.3f shelves=%lld customers_max=%d "
                     "expansions=%d save_bytes=%zu save_ms=%.3f load_ms=%.3f %s peak_kb=%ld\n",
-                    report.day, report.served, report.money.ToString().c_str(), mean / 1000.0, p99 / 1000.0,
+                    report.day, report.served, report.money.ToString().c_str(), report.payments.cash,
+                    report.payments.card, report.payments.byCashier, report.boxesThrownAway, mean / 1000.0, p99 / 1000.0,
                     static_cast<long long>(report.onShelves), report.customersAtOnce, report.expansionLevel,
                     report.saveBytes, report.saveMs, report.loadMs, monoText.c_str(), PeakMemoryKb());
         for (const std::string& known : report.knownFaults)

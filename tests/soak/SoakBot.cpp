@@ -309,6 +309,8 @@ DayReport SoakBot::PlayDay() {
     DayReport report;
     report.day = day;
     report.served = servedToday;
+    report.payments = paymentsToday;
+    report.boxesThrownAway = boxesThrownToday;
     report.customersAtOnce = customersAtOnce;
     CheckBooks(failures);
     for (const std::string& stay : stayFailures)
@@ -343,6 +345,8 @@ void SoakBot::StartDayBooks() {
     // A reload this morning refunded what was still on its way; the day's summary counts it as revenue.
     money.refundsOnLoad = refunds;
     servedToday = 0;
+    paymentsToday = {};
+    boxesThrownToday = 0;
     customersAtOnce = 0;
     stayFailures.clear();
     secondsSinceClosing = -1.0f;

@@ -35,10 +35,20 @@ namespace soak {
 
 class BotMouse;
 
+/// How the day's customers paid.
+struct PaymentWays {
+    int cash = 0;
+    int card = 0;
+    int byCashier = 0;
+};
+
 /// What one day gave, for the runner's line and the tests.
 struct DayReport {
     int day = 0;
     int served = 0;
+    PaymentWays payments;
+    /// Empty boxes the trash can took.
+    int boxesThrownAway = 0;
     engine::Decimal money;
     int64_t onShelves = 0;
     int customersAtOnce = 0;
@@ -127,6 +137,8 @@ private:
     MoneyBook money;
     ProductBook products;
     int servedToday = 0;
+    PaymentWays paymentsToday;
+    int boxesThrownToday = 0;
     int customersAtOnce = 0;
     /// Box units of orders paid for but not yet delivered, by product id.
     std::map<int32_t, int64_t> pendingUnits;
@@ -135,6 +147,7 @@ private:
     engine::Ref<Quillmarsh::Aislewise::Customer> payingCustomer;
     engine::Decimal payingTotal;
     int payingItems = 0;
+    int PaymentWays::*payingWay = &PaymentWays::cash;
     bool hasTapped = false;
     bool hasPaid = false;
     int32_t lastMissionId = -1;

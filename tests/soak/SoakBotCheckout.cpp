@@ -86,6 +86,9 @@ void SoakBot::ObserveCheckout() {
             hasPaid = false;
         }
         payingTotal = counter->TotalPrice();
+        payingWay = counter->HasCashier() ? &PaymentWays::byCashier
+                    : state == CheckoutCounter::State::CashPay ? &PaymentWays::cash
+                                                              : &PaymentWays::card;
         payingItems = static_cast<int>(current->Inventory().size());
         return;
     }
@@ -94,6 +97,7 @@ void SoakBot::ObserveCheckout() {
         money.customersPaid += payingTotal;
         products.sold += payingItems;
         ++servedToday;
+        ++(paymentsToday.*payingWay);
         payingCustomer = {};
     }
 }

@@ -69,6 +69,13 @@ namespace soak {
 using namespace Quillmarsh::Aislewise;
 using engine::Decimal;
 
+namespace {
+
+/// The order program's tabs, in their order on screen.
+enum class OrderTab { Products = 0, Furniture = 1, Licences = 2, Expansions = 3, Staff = 4 };
+
+} // namespace
+
 // ---- The order computer ----
 
 void SoakBot::Order() {
@@ -84,6 +91,15 @@ void SoakBot::Order() {
         return;
 
     // Licences now and then, the cheapest one the level allows, while a good reserve stays.
+    // The program's tabs, as the player clicks them: a row's button works only on the screen shown.
+    const auto showTab = [&](OrderTab tab) {
+        const auto index = static_cast<size_t>(tab);
+        if (index < monitor->tabs.size())
+            if (engine::ui::Button* button = monitor->tabs[index].Get())
+                button->Press();
+        Step();
+    };
+    showTab(OrderTab::Licences);
     if (day % 3 == 0)
         for (LicenseListing* row : engine::FindObjectsOfType<LicenseListing>(true)) {
             engine::ui::Button* buy = row->purchaseButton.Get();
@@ -97,6 +113,7 @@ void SoakBot::Order() {
             break;
         }
     // An expansion as soon as it can be afforded with a reserve for stock.
+    showTab(OrderTab::Expansions);
     for (ExpansionListing* row : engine::FindObjectsOfType<ExpansionListing>(true)) {
         engine::ui::Button* buy = row->purchaseButton.Get();
         const Expansion* expansion = row->GetExpansion();
@@ -124,6 +141,7 @@ void SoakBot::Order() {
             ++freeShelves[shelf->ShelvingUnit->Section()];
     Decimal budget = data->PlayerMoney() - Decimal(300);
     int boxes = 0;
+    showTab(OrderTab::Products);
     std::vector<ProductListing*> rows = engine::FindObjectsOfType<ProductListing>(true);
     // A different product first each day, so the whole catalogue comes round.
     if (!rows.empty())
@@ -151,6 +169,7 @@ void SoakBot::Order() {
     }
     // Now and then a piece of furniture, the cheapest one, while the money allows it.
     if (day % 5 == 4) {
+        showTab(OrderTab::Furniture);
         FurnitureListing* cheapest = nullptr;
         for (FurnitureListing* row : engine::FindObjectsOfType<FurnitureListing>(true))
             if (!cheapest || row->Price() < cheapest->Price())
@@ -175,6 +194,7 @@ void SoakBot::Order() {
         }
     }
     // On some days a cashier works the counter instead of the player.
+    showTab(OrderTab::Staff);
     if (day % 4 == 2)
         if (engine::ui::Button* hire = monitor->hireCashierButton.Get()) {
             const Decimal before = data->PlayerMoney();
@@ -283,8 +303,10 @@ bool SoakBot::ThrowAway(::Box& box) {
     Wait(0.3f);
     ClickAction(static_cast<int>(ActionType::Throw));
     WaitFor([&] { return !self; }, 3.0f);
-    if (!self)
+    if (!self) {
         products.thrownAway += held;
+        ++boxesThrownToday;
+    }
     return !self || box.Player() != player;
 }
 
