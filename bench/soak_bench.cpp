@@ -8,6 +8,7 @@
 // Mono and the formatter program are found as bench/save_bench finds them (AISLEWISE_MONO, AISLEWISE_INTEROP_EXE).
 #include "bench/StockedStore.h"
 #include "engine/core/Random.h"
+#include "game/core/GameDataSerializer.h"
 #include "tests/serial_nrbf/ChildProcess.h"
 #include "tests/soak/SoakBot.h"
 
@@ -17,9 +18,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <sstream>
@@ -73,6 +77,28 @@ std::optional<MonoTimes> MonoOn(const fs::path& save, int rounds) {
     return times;
 }
 
+/// Our writer and reader on the day's save, in memory, as Mono's formatter is timed: one round to warm up, then
+/// the mean of `rounds`.
+std::optional<MonoTimes> OursOn(const fs::path& save, int rounds) {
+    using Quillmarsh::Aislewise::GameDataSerializer;
+    std::ifstream file(save, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    GameDataSerializer::ReadResult read = GameDataSerializer::FromBytes(bytes);
+    if (!read.Ok())
+        return std::nullopt;
+    GameDataSerializer::ToBytes(read.Data);
+    MonoTimes times;
+    auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i)
+        read = GameDataSerializer::FromBytes(bytes);
+    times.loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / rounds;
+    begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i)
+        GameDataSerializer::ToBytes(read.Data);
+    times.saveMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / rounds;
+    return times;
+}
+
 long PeakMemoryKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -106,10 +132,10 @@ int main(int argc, char** argv) {
             return Usage(argv[0]);
     }
 
-    store_bench::CrowdConfig crowd(11);
-    soak::SoakBot bot(seed);
+    store_bench::CrowdConfig crowd(11, 40000);
+    soak::SoakBot bot(seed, soak::SoakBot::MorningClockSpeed);
     bot.SetTimingFrames(true);
-    const fs::path save = fs::path(std::getenv("AISLEWISE_DATA_DIR")) / "GameData.dat";
+    const fs::path save = bot.SaveFile();
     uint64_t hash = 0;
     for (int day = 1; day <= days; ++day) {
         soak::DayReport report = bot.PlayDay();
@@ -118,17 +144,19 @@ int main(int argc, char** argv) {
             frames.empty() ? 0.0 : std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
         std::sort(frames.begin(), frames.end());
         const double p99 = frames.empty() ? 0.0 : frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-        const std::optional<MonoTimes> mono = MonoOn(save, 20);
-        std::string monoText = "mono=missing";
-        if (mono)
-            monoText = fmt::format("mono_save_ms={:.3f} mono_load_ms={:.3f} load_x={:.1f}", mono->saveMs, mono->loadMs,
-                                   report.loadMs > 0.0 ? mono->loadMs / report.loadMs : 0.0);
+        const std::optional<MonoTimes> ours = OursOn(save, 50), mono = MonoOn(save, 50);
+        std::string saveText = "save=unreadable";
+        if (ours && mono)
+            saveText = fmt::format("save_ms={:.4f} load_ms={:.4f} mono_save_ms={:.4f} mono_load_ms={:.4f} load_x={:.1f}",
+                                   ours->saveMs, ours->loadMs, mono->saveMs, mono->loadMs, mono->loadMs / ours->loadMs);
+        else if (ours)
+            saveText = fmt::format("save_ms={:.4f} load_ms={:.4f} mono=missing", ours->saveMs, ours->loadMs);
         std::printf("day %d: served=%d money=%s cash=%d card=%d cashier=%d thrown=%d cpu_mean_ms=%.3f cpu_p99_ms=%.3f shelves=%lld customers_max=%d "
-                    "expansions=%d save_bytes=%zu save_ms=%.3f load_ms=%.3f %s peak_kb=%ld\n",
+                    "level=%d expansions=%d save_bytes=%zu %s peak_kb=%ld\n",
                     report.day, report.served, report.money.ToString().c_str(), report.payments.cash,
                     report.payments.card, report.payments.byCashier, report.boxesThrownAway, mean / 1000.0, p99 / 1000.0,
-                    static_cast<long long>(report.onShelves), report.customersAtOnce, report.expansionLevel,
-                    report.saveBytes, report.saveMs, report.loadMs, monoText.c_str(), PeakMemoryKb());
+                    static_cast<long long>(report.onShelves), report.customersAtOnce, report.level, report.expansionLevel,
+                    report.saveBytes, saveText.c_str(), PeakMemoryKb());
         for (const std::string& known : report.knownFaults)
             std::printf("  %s\n", known.c_str());
         std::fflush(stdout);

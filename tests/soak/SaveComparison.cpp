@@ -60,7 +60,9 @@ bool SameContents(const FurnitureData& a, const FurnitureData& b) {
                 list.emplace_back(r.IsEmpty() ? 0 : r.ProductID, r.IsEmpty() ? std::vector<int32_t>{} : r.Quantities);
         return list;
     };
-    return a.FurnitureID == b.FurnitureID && Distance(a.Location, b.Location) <= 0.001f && shelves(a) == shelves(b) &&
+    // A dropped piece is a body like a box and may settle as much.
+    return a.FurnitureID == b.FurnitureID && Distance(a.Location, b.Location) <= SaveComparison::BoxTolerance &&
+           shelves(a) == shelves(b) &&
            racks(a) == racks(b);
 }
 

@@ -7,7 +7,7 @@ namespace soak {
 
 class SaveComparison {
 public:
-    /// Metres a loose box may have moved between the two saves.
+    /// Metres a loose box, or a dropped piece of furniture, may have moved between the two saves.
     static constexpr float BoxTolerance = 0.01f;
 
     /// Adds a failure to `failures` for every difference between `before` (saved at the day's end) and `after`

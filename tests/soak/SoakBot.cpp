@@ -82,7 +82,7 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
 
 } // namespace
 
-SoakBot::SoakBot(uint32_t seed) : seed(seed) {
+SoakBot::SoakBot(uint32_t seed, float openClockSpeed) : seed(seed), openClockSpeed(openClockSpeed) {
     root = fs::temp_directory_path() /
            fmt::format("aislewise-soak-{}-{}", static_cast<long>(::getpid()), counterOfBots++);
     fs::remove_all(root);
@@ -102,6 +102,10 @@ SoakBot::SoakBot(uint32_t seed) : seed(seed) {
     LoadStoreScene(false);
     const ProductCount start = CountProducts();
     products.atStart = start.Total();
+}
+
+fs::path SoakBot::SaveFile() const {
+    return SaveSystem::PathOf((root / "data").string(), DataManager::SaveFileName);
 }
 
 SoakBot::~SoakBot() {
@@ -300,7 +304,7 @@ DayReport SoakBot::PlayDay() {
     Stock();
     PriceNewProducts();
     SetSign(true);
-    SetClockSpeed(OpenClockSpeed);
+    SetClockSpeed(openClockSpeed);
     Serve();
     ReadSummaryAndSkip(failures);
     SetSign(false);
@@ -323,6 +327,7 @@ DayReport SoakBot::PlayDay() {
     report.money = data ? data->PlayerMoney() : Decimal(0);
     report.onShelves = CountProducts().onShelves;
     report.expansionLevel = data ? data->Data().ExpansionLevel : 0;
+    report.level = data ? data->Data().CurrentLevel : 0;
     report.frameMicros = frameMicros;
     uint64_t hash = world->StateHash();
     if (data) {
@@ -418,17 +423,10 @@ void SoakBot::SaveAndReload(DayReport& report, DayFailures& failures) {
         return;
     Wait(0.5f);
     const std::string folder = (root / "data").string();
-    auto begin = std::chrono::steady_clock::now();
     data->SaveGameClick();
-    auto end = std::chrono::steady_clock::now();
-    report.saveMs = std::chrono::duration<double, std::milli>(end - begin).count();
-    const fs::path file = SaveSystem::PathOf(folder, DataManager::SaveFileName);
     std::error_code error;
-    report.saveBytes = static_cast<size_t>(fs::file_size(file, error));
-    begin = std::chrono::steady_clock::now();
+    report.saveBytes = static_cast<size_t>(fs::file_size(SaveFile(), error));
     const SaveSystem::LoadResult saved = SaveSystem::LoadData(folder, DataManager::SaveFileName);
-    end = std::chrono::steady_clock::now();
-    report.loadMs = std::chrono::duration<double, std::milli>(end - begin).count();
     if (saved.Status != SaveSystem::LoadStatus::Loaded) {
         failures.Add("the day's save reads back", "a loaded save", saved.Error);
         return;

@@ -53,10 +53,8 @@ struct DayReport {
     int64_t onShelves = 0;
     int customersAtOnce = 0;
     int expansionLevel = 0;
+    int level = 0;
     size_t saveBytes = 0;
-    /// Wall time of the day's save and of reading it back, in milliseconds (the runner prints them).
-    double saveMs = 0.0;
-    double loadMs = 0.0;
     /// Wall time of every frame of the day in microseconds (the runner prints mean and p99).
     std::vector<double> frameMicros;
     /// A hash of the scene, the random generator and the save at the day's end.
@@ -79,8 +77,11 @@ public:
     static constexpr float MorningClockSpeed = 1.0f;
     static constexpr float OpenClockSpeed = 10.0f;
 
-    /// Starts a new game in save and preference folders of its own, removed with the bot.
-    explicit SoakBot(uint32_t seed);
+    /// Starts a new game in save and preference folders of its own, removed with the bot; the open store's clock
+    /// runs at `openClockSpeed`, one of the clock-speed switch's speeds.
+    explicit SoakBot(uint32_t seed, float openClockSpeed = OpenClockSpeed);
+    /// The save file of the bot's folder.
+    std::filesystem::path SaveFile() const;
     ~SoakBot();
     SoakBot(const SoakBot&) = delete;
     SoakBot& operator=(const SoakBot&) = delete;
@@ -130,6 +131,7 @@ private:
     std::unique_ptr<testing_support::TestWorld> world;
     BotMouse* mouse = nullptr;
     uint32_t seed;
+    float openClockSpeed;
     int day = 0;
     bool isTimingFrames = false;
     std::vector<double> frameMicros;

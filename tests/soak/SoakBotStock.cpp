@@ -104,7 +104,7 @@ void SoakBot::Order() {
         for (LicenseListing* row : engine::FindObjectsOfType<LicenseListing>(true)) {
             engine::ui::Button* buy = row->purchaseButton.Get();
             const auto& license = row->GetLicense();
-            if (!buy || !license || !buy->interactable || Decimal(license->Price()) > data->PlayerMoney() - Decimal(800))
+            if (!buy || !license || !buy->IsInteractable() || Decimal(license->Price()) > data->PlayerMoney() - Decimal(800))
                 continue;
             const Decimal before = data->PlayerMoney();
             buy->Press();
@@ -117,7 +117,7 @@ void SoakBot::Order() {
     for (ExpansionListing* row : engine::FindObjectsOfType<ExpansionListing>(true)) {
         engine::ui::Button* buy = row->purchaseButton.Get();
         const Expansion* expansion = row->GetExpansion();
-        if (!buy || !expansion || !buy->interactable ||
+        if (!buy || !expansion || !buy->IsInteractable() ||
             Decimal(expansion->UnlockPrice()) > data->PlayerMoney() - Decimal(600))
             continue;
         const int level = data->Data().ExpansionLevel;
@@ -148,7 +148,7 @@ void SoakBot::Order() {
         std::rotate(rows.begin(), rows.begin() + static_cast<long>(static_cast<size_t>(day * 3) % rows.size()), rows.end());
     for (ProductListing* row : rows) {
         engine::ui::Button* add = row->addToCartButton.Get();
-        if (!add || boxes >= 6)
+        if (!add || boxes >= 8 + 4 * data->Data().ExpansionLevel)
             continue;
         // The row's product by its name, from the catalogue.
         std::shared_ptr<const Product> product;
@@ -159,7 +159,8 @@ void SoakBot::Order() {
             continue;
         const int64_t have = inStore[product->ProductID()] + pendingUnits[product->ProductID()];
         const bool hasShelf = have > 0 || freeShelves[product->Section()] > 0;
-        if (have >= row->BoxQuantity() || !hasShelf || row->SinglePrice() > budget)
+        // Two boxes' worth in the store at most, so that a busy day does not empty the shelves.
+        if (have >= 2 * static_cast<int64_t>(row->BoxQuantity()) || !hasShelf || row->SinglePrice() > budget)
             continue;
         if (have == 0)
             --freeShelves[product->Section()];
@@ -329,10 +330,13 @@ void SoakBot::PriceNewProducts() {
     for (const auto& product : unpriced) {
         panel->Open(product);
         Step();
-        // A little profit over the cost, still under what the market pays.
-        for (int press = 0; press < 5; ++press)
-            if (engine::ui::Button* up = panel->increaseButton.Get())
-                up->Press();
+        // Half way from the cost to what the market pays, one cent at a time as the player would.
+        const Decimal target = product->Price() + (product->MarketPrice() - product->Price()) / Decimal(2);
+        const int64_t targetCents = Decimal::Truncate(target * Decimal(100)).ToInt64();
+        for (int press = 0; press < 1000 && panel->EditedPrice() && panel->EditedPrice()->PriceInCents < targetCents;
+             ++press)
+            if (engine::ui::Button* up = panel->increaseButton.Get(); !up || !up->Press())
+                break;
         if (engine::ui::Button* confirm = panel->confirmButton.Get())
             confirm->Press();
         Step();
