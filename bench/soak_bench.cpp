@@ -8,6 +8,7 @@
 // Mono and the formatter program are found as bench/save_bench finds them (AISLEWISE_MONO, AISLEWISE_INTEROP_EXE).
 #include "bench/StockedStore.h"
 #include "engine/core/Random.h"
+#include "bench/MonoFormatter.h"
 #include "game/core/GameDataSerializer.h"
 #include "tests/serial_nrbf/ChildProcess.h"
 #include "tests/soak/SoakBot.h"
@@ -33,19 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FromEnvironment(const char* name, const std::string& fallback) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? std::string(value) : fallback;
-}
-
-std::string InteropProgram() {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    const std::string built =
-        error ? std::string() : (self.parent_path().parent_path() / "tests/interop/Aislewise.exe").string();
-    return FromEnvironment("AISLEWISE_INTEROP_EXE", built);
-}
-
 struct MonoTimes {
     double loadMs = 0.0;
     double saveMs = 0.0;
@@ -53,8 +41,8 @@ struct MonoTimes {
 
 /// Mono's formatter on a copy of the day's save; none when Mono or the program is missing or fails.
 std::optional<MonoTimes> MonoOn(const fs::path& save, int rounds) {
-    const std::string mono = FromEnvironment("AISLEWISE_MONO", "/usr/bin/mono");
-    const std::string program = InteropProgram();
+    const std::string mono = mono_formatter::Mono();
+    const std::string program = mono_formatter::InteropProgram();
     if (access(mono.c_str(), X_OK) != 0 || access(program.c_str(), R_OK) != 0 || !fs::exists(save))
         return std::nullopt;
     const fs::path copy = fs::temp_directory_path() / fmt::format("aislewise-soak-mono-{}.dat", ::getpid());
