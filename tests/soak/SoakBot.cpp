@@ -227,13 +227,13 @@ void SoakBot::StandBefore(const engine::GameObject& target, float distance) {
 
 /// Presses the action control of that type, as its key or on-screen button would. A control can be live while
 /// hidden (the order program's Return is a key); one withdrawn has no handler and does nothing.
-bool SoakBot::ClickAction(int actionType) {
+bool SoakBot::ClickAction(ActionType type) {
     UIManager* display = UIManager::Instance();
     if (!display)
         return false;
     for (const auto& ref : display->ActionUIs()) {
         IActionUI* control = ref.Get();
-        if (!control || static_cast<int>(control->ActionType()) != actionType)
+        if (!control || control->ActionType() != type)
             continue;
         control->OnClick().Invoke();
         return true;
@@ -369,7 +369,7 @@ void SoakBot::ReadSummaryAndSkip(DayFailures& failures) {
     }
     // Leave the counter first: the summary's Continue is the player's.
     if (PlayerController* player = Player(); player && player->StateManager().CurrentState() == PlayerState::Working)
-        ClickAction(static_cast<int>(ActionType::Return));
+        ClickAction(ActionType::Return);
     const SummaryData& figures = data->Data().CurrentSummary;
     failures.Expect("summary: previous balance", money.opening, figures.PreviousBalance);
     failures.Expect("summary: revenues (customers + rewards + refunds)", money.Revenues(), figures.TotalRevenues);

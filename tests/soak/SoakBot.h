@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "game/core/GameData.h"
+#include "game/player/ActionType.h"
 #include "tests/soak/SoakLedger.h"
 #include "tests/support/TestWorld.h"
 
@@ -119,7 +120,7 @@ private:
     // Controls.
     PlayerController* Player() const;
     void StandBefore(const engine::GameObject& target, float distance);
-    bool ClickAction(int actionType);
+    bool ClickAction(Quillmarsh::Aislewise::ActionType type);
     void TapAt(engine::Vector3 world);
 
     // Books and checks.

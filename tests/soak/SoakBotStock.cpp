@@ -203,7 +203,7 @@ void SoakBot::Order() {
             if (data->PlayerMoney() < before)
                 money.wages += before - data->PlayerMoney();
         }
-    ClickAction(static_cast<int>(ActionType::Return));
+    ClickAction(ActionType::Return);
     WaitFor([&] { return player->StateManager().CurrentState() == PlayerState::Free; }, 5.0f);
 }
 
@@ -243,7 +243,7 @@ void SoakBot::StockBox(::Box& box) {
     if (!self || box.Player() != player)
         return;
     if (box.Quantity() > 0) {
-        if (!box.IsOpen() && ClickAction(static_cast<int>(ActionType::Open)))
+        if (!box.IsOpen() && ClickAction(ActionType::Open))
             WaitFor([&] { return !self || box.IsOpen(); }, 3.0f);
         const StoreManager* store = StoreManager::Instance();
         // Shelves already holding the product first, then empty ones of its section inside the store.
@@ -287,7 +287,7 @@ void SoakBot::StockBox(::Box& box) {
     }
     // Still in hand with products and nowhere to go: put it down where the player stands.
     if (self && box.Player() == player) {
-        ClickAction(static_cast<int>(ActionType::Throw));
+        ClickAction(ActionType::Throw);
         Wait(1.0f);
     }
 }
@@ -302,7 +302,7 @@ bool SoakBot::ThrowAway(::Box& box) {
     const int64_t held = box.Quantity();
     StandBefore(lid->GetGameObject(), 1.7f);
     Wait(0.3f);
-    ClickAction(static_cast<int>(ActionType::Throw));
+    ClickAction(ActionType::Throw);
     WaitFor([&] { return !self; }, 3.0f);
     if (!self) {
         products.thrownAway += held;
