@@ -1,7 +1,7 @@
 // The long soak: the player bot plays `--days N` business days of the real store (seed from `--seed S`, else from
 // AISLEWISE_SEED, else the bot's own) and prints one line per day: customers served, money at the day's end,
 // frame CPU (mean and p99 of the headless step), products on shelves, the save's size, our save and load time
-// and Mono's formatter loading and saving the same file, and the process's peak memory. It stops with status 1
+// and Mono's formatter loading and saving the same file, and the process's memory now and at its peak. It stops with status 1
 // at the first broken invariant and ends with the state hash. The store takes 11 customers at once before its
 // expansions (20 with all of them) who come every one to two seconds, so that a month of play fills it.
 //
@@ -87,6 +87,14 @@ std::optional<MonoTimes> OursOn(const fs::path& save, int rounds) {
     return times;
 }
 
+/// The resident set now, from the kernel's page counts.
+long ResidentMemoryKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 long PeakMemoryKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -140,11 +148,11 @@ int main(int argc, char** argv) {
         else if (ours)
             saveText = fmt::format("save_ms={:.4f} load_ms={:.4f} mono=missing", ours->saveMs, ours->loadMs);
         std::printf("day %d: served=%d money=%s cash=%d card=%d cashier=%d thrown=%d cpu_mean_ms=%.3f cpu_p99_ms=%.3f shelves=%lld customers_max=%d "
-                    "level=%d expansions=%d save_bytes=%zu %s peak_kb=%ld\n",
+                    "level=%d expansions=%d save_bytes=%zu %s rss_kb=%ld peak_kb=%ld\n",
                     report.day, report.served, report.money.ToString().c_str(), report.payments.cash,
                     report.payments.card, report.payments.byCashier, report.boxesThrownAway, mean / 1000.0, p99 / 1000.0,
                     static_cast<long long>(report.onShelves), report.customersAtOnce, report.level, report.expansionLevel,
-                    report.saveBytes, saveText.c_str(), PeakMemoryKb());
+                    report.saveBytes, saveText.c_str(), ResidentMemoryKb(), PeakMemoryKb());
         for (const std::string& known : report.knownFaults)
             std::printf("  %s\n", known.c_str());
         std::fflush(stdout);

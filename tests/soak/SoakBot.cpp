@@ -206,7 +206,10 @@ void SoakBot::ObserveMission() {
 // ---- Controls ----
 
 PlayerController* SoakBot::Player() const {
-    return First<PlayerController>();
+    // Looked up once per scene: a search over every object each frame would cost more than the frame itself.
+    if (!cachedPlayer)
+        cachedPlayer = engine::Ref<PlayerController>(First<PlayerController>());
+    return cachedPlayer.Get();
 }
 
 void SoakBot::StandBefore(const engine::GameObject& target, float distance) {

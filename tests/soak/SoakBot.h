@@ -129,6 +129,7 @@ private:
     void StartDayBooks();
 
     std::filesystem::path root;
+    mutable engine::Ref<PlayerController> cachedPlayer;
     std::unique_ptr<testing_support::TestWorld> world;
     BotMouse* mouse = nullptr;
     uint32_t seed;
