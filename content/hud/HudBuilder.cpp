@@ -255,8 +255,10 @@ engine::GameObject& HudBuilder::Build() {
     BuildHintLine(t, ControlMode::PC);
     BuildBoxInfo(*hud, t);
     BuildDeliveryTimer(*hud, t);
-    // The store's panels open over the display, the pause menu over them, and the message log stays readable
-    // over everything (it never catches the pointer).
+    // One rule for what covers what: the display's own readouts (clock, money, mission) lie beneath every
+    // full-screen panel; the pause menu opens over the panels; the message log stays readable over everything
+    // (it never catches the pointer) and keeps to the top band, which every panel leaves free of controls.
+    hud->readouts = &Stretch(DisplayName, t);
     Stretch(PanelsName, t);
     SettingsPanel::Build(t, *hud);
     BuildMessageLog(*hud, t);
@@ -266,6 +268,12 @@ engine::GameObject& HudBuilder::Build() {
 engine::Transform& HudBuilder::Panels(engine::GameObject& hudRoot) {
     engine::Transform* layer = hudRoot.GetTransform().Find(PanelsName);
     return layer ? *layer : hudRoot.GetTransform();
+}
+
+engine::Transform& HudBuilder::DisplayBeside(engine::Transform& panels) {
+    engine::Transform* root = panels.Parent();
+    engine::Transform* layer = root ? root->Find(DisplayName) : nullptr;
+    return layer ? *layer : panels;
 }
 
 void HudBuilder::SaveGame() {

@@ -1,5 +1,6 @@
 #include "content/ordering/OrderProgramPanel.h"
 
+#include "content/hud/HudBuilder.h"
 #include "content/hud/WidgetKit.h"
 #include "content/ordering/OrderRowTemplates.h"
 #include "content/ordering/OrderWidgets.h"
@@ -119,21 +120,23 @@ void BuildCart(PCMonitor& monitor, engine::Transform& root) {
     heading.text = "Cart";
     monitor.cartLabel = &heading;
 
-    RectTransform& listArea = W::Box("CartList", t, {10, 80}, {580, 660});
+    // Shorter by the message log's band, so the buttons stay on the screen.
+    const float listHeight = 660.0f - HudBuilder::MessageBandHeight;
+    RectTransform& listArea = W::Box("CartList", t, {10, 80}, {580, listHeight});
     monitor.cartItemsParent = &ScrollList("Rows", listArea.GetTransform(), 10);
     monitor.cartItemTemplate = OrderRowTemplates::CartRow;
 
     Text& subtotal =
-        W::TextAt("Subtotal", t, {30, 768}, {300, 44}, 28, TextAlignment::Left, FontStyle::Regular, WidgetKit::Muted);
+        W::TextAt("Subtotal", t, {30, listHeight + 108}, {300, 44}, 28, TextAlignment::Left, FontStyle::Regular, WidgetKit::Muted);
     subtotal.text = "Subtotal";
     monitor.totalItem = &subtotal;
-    monitor.totalPriceText = &WidgetKit::AddText(W::BoxFromRight("TotalPrice", t, {30, 762}, {260, 54}), "", 38,
+    monitor.totalPriceText = &WidgetKit::AddText(W::BoxFromRight("TotalPrice", t, {30, listHeight + 102}, {260, 54}), "", 38,
                                                  TextAlignment::Right, FontStyle::Bold, WidgetKit::Accent);
 
-    monitor.clearCartButton = &W::MakeButton(W::Box(OrderProgramPanel::ClearCartButtonName, t, {30, 846}, {240, 84}),
+    monitor.clearCartButton = &W::MakeButton(W::Box(OrderProgramPanel::ClearCartButtonName, t, {30, listHeight + 186}, {240, 84}),
                                              "CLEAR", WidgetKit::Track, 30);
     monitor.checkoutButton =
-        &W::MakeButton(W::BoxFromRight(OrderProgramPanel::CheckoutButtonName, t, {30, 846}, {280, 84}), "CHECKOUT",
+        &W::MakeButton(W::BoxFromRight(OrderProgramPanel::CheckoutButtonName, t, {30, listHeight + 186}, {280, 84}), "CHECKOUT",
                        WidgetKit::Confirm, 30);
 }
 
@@ -163,7 +166,10 @@ PCMonitor& OrderProgramPanel::Build(engine::Transform& panels, UIManager& hud) {
     rootRect.StretchToParent();
     WidgetKit::Fill(rootRect, W::Screen, true);
     auto* monitor = root->AddComponent<PCMonitor>();
-    engine::Transform& r = root->GetTransform();
+    // The program's controls start below the message log's band, so a message never hides the tabs.
+    RectTransform& body = Stretched("Body", root->GetTransform());
+    body.StretchToParent(0, 0, 0, HudBuilder::MessageBandHeight);
+    engine::Transform& r = body.GetTransform();
 
     engine::GameObject* headerObject = engine::GameObject::Create("Header", &r);
     auto* header = headerObject->AddComponent<RectTransform>();

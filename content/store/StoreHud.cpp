@@ -1,5 +1,6 @@
 #include "content/store/StoreHud.h"
 
+#include "content/hud/HudBuilder.h"
 #include "content/hud/HudSprites.h"
 #include "content/hud/WidgetKit.h"
 #include "engine/core/GameObject.h"
@@ -257,7 +258,7 @@ void StoreHud::Build(engine::Transform& panels, UIManager& display) {
     RegisterSprites();
     const GameConfig* config = GameConfig::Instance();
     const bool isMobile = config && config->ControlMode() == ControlMode::Mobile;
-    BuildStatus(panels, isMobile);
+    BuildStatus(HudBuilder::DisplayBeside(panels), isMobile);
     BuildSkipDialog(panels, display, isMobile);
     BuildSummary(panels, display);
     BuildKeyboard(panels, display);

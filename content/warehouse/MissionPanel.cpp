@@ -1,5 +1,6 @@
 #include "content/warehouse/MissionPanel.h"
 
+#include "content/hud/HudBuilder.h"
 #include "content/hud/WidgetKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprites.h"
@@ -60,7 +61,8 @@ void RegisterTabIcons() {
 
 MissionTracker& MissionPanel::Build(engine::Transform& panels, UIManager&) {
     RegisterTabIcons();
-    engine::GameObject* root = engine::GameObject::Create(RootName, &panels);
+    // A readout of the display, so every panel opens over it.
+    engine::GameObject* root = engine::GameObject::Create(RootName, &HudBuilder::DisplayBeside(panels));
     root->SetActive(false);
     auto* rect = root->AddComponent<RectTransform>();
     rect->Place({0, 1}, {40, -128}, PanelSize);

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/LogWatch.h"
+
 #include <cstdio>
 
 namespace engine {
@@ -22,6 +24,7 @@ void Print(LogLevel level, std::string_view text) {
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+    LogWatch::Notify(level, text);
     if (activeCapture) {
         activeCapture->lines.push_back({level, std::string(text)});
         if (!activeCapture->echo) return;

@@ -1,6 +1,8 @@
 #include "engine/input/ScriptedInputSource.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/LogWatch.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 
@@ -38,6 +40,32 @@ std::string Text(const Json& entry, const char* name) {
     return v.get<std::string>();
 }
 
+constexpr long long maxFrame = 1'000'000'000;
+constexpr int defaultTimeoutFrames = 600;
+
+long long WholeNumber(const Json& entry, const char* name, long long lowest) {
+    const Json& v = Field(entry, name);
+    if (!v.is_number_integer() || v.get<long long>() < lowest || v.get<long long>() > maxFrame)
+        throw Failure{fmt::format("\"{}\" must be a whole number from {}", name, lowest)};
+    return v.get<long long>();
+}
+
+/// The entry's frame on the script's clock: "frame" as it stands, or "after" frames past the previous entry's.
+int EntryFrame(const Json& entry, int previousFrame) {
+    const bool hasFrame = entry.contains("frame"), hasAfter = entry.contains("after");
+    if (hasFrame && hasAfter)
+        throw Failure{"give \"frame\" or \"after\", not both"};
+    if (hasAfter) {
+        const long long frame = previousFrame + WholeNumber(entry, "after", 0);
+        if (frame > maxFrame)
+            throw Failure{"\"after\" goes past the last frame a script can name"};
+        return static_cast<int>(frame);
+    }
+    if (!hasFrame)
+        throw Failure{"needs \"frame\" or \"after\""};
+    return static_cast<int>(WholeNumber(entry, "frame", 1));
+}
+
 float OptionalNumber(const Json& entry, const char* name, float fallback, bool* present = nullptr) {
     if (!entry.contains(name))
         return fallback;
@@ -60,6 +88,8 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
     }
     auto source = std::make_unique<ScriptedInputSource>();
     source->origin = std::string(origin);
+    int previousFrame = 1;
+    bool hasLogWait = false;
     for (size_t i = 0; i < root.size(); ++i) {
         const Json& item = root[i];
         Entry e;
@@ -67,11 +97,8 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
         try {
             if (!item.is_object())
                 throw Failure{"must be an object"};
-            const Json& frameValue = Field(item, "frame");
-            if (!frameValue.is_number_integer() || frameValue.get<long long>() < 1 ||
-                frameValue.get<long long>() > 1'000'000'000)
-                throw Failure{"\"frame\" must be a whole number from 1"};
-            e.frame = frameValue.get<int>();
+            e.frame = EntryFrame(item, previousFrame);
+            previousFrame = e.frame;
             std::string type = Text(item, "type");
             if (type == "keyDown" || type == "keyUp") {
                 e.kind = type == "keyDown" ? Kind::KeyDown : Kind::KeyUp;
@@ -120,6 +147,15 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
                 e.name = Text(item, "object");
                 if (e.name.empty())
                     throw Failure{"\"object\" must name a widget"};
+            } else if (type == "waitObject" || type == "waitLog") {
+                const bool isObject = type == "waitObject";
+                e.kind = isObject ? Kind::WaitObject : Kind::WaitLog;
+                e.name = Text(item, isObject ? "object" : "text");
+                if (e.name.empty())
+                    throw Failure{isObject ? "\"object\" must name an object" : "\"text\" must not be empty"};
+                e.timeout =
+                    item.contains("timeout") ? static_cast<int>(WholeNumber(item, "timeout", 1)) : defaultTimeoutFrames;
+                hasLogWait = hasLogWait || !isObject;
             } else {
                 throw Failure{fmt::format("unknown type '{}'", type)};
             }
@@ -134,6 +170,9 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
     }
     std::stable_sort(source->entries.begin(), source->entries.end(),
                      [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
+    // Watching from the load on: a line written before its wait is reached still ends that wait.
+    if (hasLogWait)
+        source->logWatch = std::make_unique<LogWatch>();
     result.source = std::move(source);
     return result;
 }
@@ -147,48 +186,98 @@ ScriptedInputSource::LoadResult ScriptedInputSource::LoadFile(const std::string&
     return Parse(text.str(), fmt::format("input script '{}'", path));
 }
 
+ScriptedInputSource::ScriptedInputSource() = default;
+ScriptedInputSource::~ScriptedInputSource() = default;
+
 void ScriptedInputSource::Sample(InputFeed& feed) {
     ++frame;
-    for (; next < entries.size() && entries[next].frame <= frame; ++next) {
+    if (HasFailed())
+        return;
+    while (next < entries.size() && entries[next].frame + heldFrames <= frame) {
         const Entry& e = entries[next];
-        switch (e.kind) {
-        case Kind::KeyDown:
-            feed.KeyDown(e.key);
-            break;
-        case Kind::KeyUp:
-            feed.KeyUp(e.key);
-            break;
-        case Kind::MouseMove:
-            if (e.hasPosition)
-                feed.MousePosition({e.x, e.y});
-            if (e.hasDelta)
-                feed.MouseMotion({e.dx, e.dy});
-            break;
-        case Kind::MouseDown:
-            feed.MouseButtonDown(e.button);
-            break;
-        case Kind::MouseUp:
-            feed.MouseButtonUp(e.button);
-            break;
-        case Kind::Scroll:
-            feed.Scroll({e.dx, e.dy});
-            break;
-        case Kind::Axis:
-            feed.VirtualAxis(e.name, e.value);
-            break;
-        case Kind::Button:
-            feed.VirtualButton(e.name, e.held);
-            break;
-        case Kind::Text:
-            feed.Text(e.name);
-            break;
-        case Kind::Click: {
-            const auto& handler = Input::WidgetClickHandler();
-            if (!handler || !handler(e.name))
-                Log::Error("{}: entry {} (frame {}): no widget named '{}' to click", origin, e.index, e.frame, e.name);
-            break;
+        if (e.kind == Kind::WaitObject || e.kind == Kind::WaitLog) {
+            if (waitStartedAt < 0)
+                waitStartedAt = frame;
+            if (!IsSatisfied(e)) {
+                if (frame - waitStartedAt >= e.timeout) {
+                    failure = fmt::format("{}: {} timed out after {} frames", origin, Describe(e), e.timeout);
+                    Log::Error("{}", failure);
+                    return;
+                }
+                // The script's clock stands still until the wait ends.
+                ++heldFrames;
+                return;
+            }
+            waitStartedAt = -1;
+        } else {
+            Play(feed, e);
         }
-        }
+        ++next;
+    }
+}
+
+bool ScriptedInputSource::IsSatisfied(const Entry& e) {
+    if (e.kind == Kind::WaitObject) {
+        const World* world = World::CurrentOrNull();
+        return world && world->Find(e.name);
+    }
+    const size_t at = logWatch->Find(e.name);
+    if (at == std::string_view::npos)
+        return false;
+    logWatch->DropFirst(at + 1);
+    return true;
+}
+
+std::string ScriptedInputSource::Describe(const Entry& e) const {
+    return fmt::format("entry {} (frame {}): waiting for {} '{}'", e.index, e.frame,
+                       e.kind == Kind::WaitObject ? "object" : "a log line with", e.name);
+}
+
+std::string ScriptedInputSource::PendingWait() const {
+    return waitStartedAt >= 0 && next < entries.size() ? Describe(entries[next]) : std::string();
+}
+
+void ScriptedInputSource::Play(InputFeed& feed, const Entry& e) {
+    switch (e.kind) {
+    case Kind::KeyDown:
+        feed.KeyDown(e.key);
+        break;
+    case Kind::KeyUp:
+        feed.KeyUp(e.key);
+        break;
+    case Kind::MouseMove:
+        if (e.hasPosition)
+            feed.MousePosition({e.x, e.y});
+        if (e.hasDelta)
+            feed.MouseMotion({e.dx, e.dy});
+        break;
+    case Kind::MouseDown:
+        feed.MouseButtonDown(e.button);
+        break;
+    case Kind::MouseUp:
+        feed.MouseButtonUp(e.button);
+        break;
+    case Kind::Scroll:
+        feed.Scroll({e.dx, e.dy});
+        break;
+    case Kind::Axis:
+        feed.VirtualAxis(e.name, e.value);
+        break;
+    case Kind::Button:
+        feed.VirtualButton(e.name, e.held);
+        break;
+    case Kind::Text:
+        feed.Text(e.name);
+        break;
+    case Kind::Click: {
+        const auto& handler = Input::WidgetClickHandler();
+        if (!handler || !handler(e.name))
+            Log::Error("{}: entry {} (frame {}): no widget named '{}' to click", origin, e.index, e.frame, e.name);
+        break;
+    }
+    case Kind::WaitObject:
+    case Kind::WaitLog:
+        break;
     }
 }
 

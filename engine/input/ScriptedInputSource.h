@@ -9,10 +9,13 @@
 
 namespace engine {
 
+class LogWatch;
+
 /// Input played from a script, so headless and windowed runs can be driven frame by frame.
 ///
-/// The script is a JSON array of entries, each applied at the start of frame `frame` (1 is the
-/// first frame this source samples), in file order within a frame:
+/// The script is a JSON array of entries. Each entry names its frame either absolutely, with "frame" (1 is the
+/// first frame this source samples), or with "after": that many frames after the previous entry in the file
+/// (the first entry counts from frame 1). Entries play at the start of their frame, in file order within a frame:
 ///   {"frame": 1, "type": "keyDown", "key": "W"}        key names as in KeyCode ("A", "Alpha1", "Escape")
 ///   {"frame": 9, "type": "keyUp", "key": "W"}
 ///   {"frame": 2, "type": "mouseMove", "x": 640, "y": 360}   absolute pixels, origin bottom-left
@@ -24,9 +27,22 @@ namespace engine {
 ///   {"frame": 7, "type": "button", "name": "Interact", "held": true}
 ///   {"frame": 8, "type": "text", "text": "Corner Shop"}
 ///   {"frame": 9, "type": "click", "object": "ContinueButton"}   clicks the UI widget of that object name
+///   {"after": 1, "type": "waitObject", "object": "PauseMenu", "timeout": 600}
+///         holds the script until an alive object of that name is active in its hierarchy
+///   {"after": 1, "type": "waitLog", "text": "Game saved", "timeout": 600}
+///         holds the script until a log line containing the text has been written since the script was loaded;
+///         each log wait looks only past the line the previous log wait matched, so two waits need two lines
+/// A wait is checked at the start of each frame from its own on (so it sees the world as the previous frame left
+/// it). While it holds, the script's clock stands still: every later entry moves by the frames waited, so an
+/// entry "after": 1 the wait plays on the frame after the wait ended, whatever frame that is. "timeout" (frames,
+/// default 600) bounds a wait: when it runs out the script fails, logs which entry waited for what, and plays
+/// nothing more; the executable then stops with a non-zero status, as it does when its frames run out mid-wait.
 /// A key held on one frame and released on a later one is held on every frame in between.
 class ScriptedInputSource final : public InputSource {
 public:
+    ScriptedInputSource();
+    ~ScriptedInputSource() override;
+
     struct LoadResult {
         std::unique_ptr<ScriptedInputSource> source;
         /// Empty on success; otherwise names the file and the entry at fault.
@@ -40,9 +56,28 @@ public:
     int FramesSampled() const { return frame; }
     /// Every entry has been played.
     bool IsFinished() const { return next >= entries.size(); }
+    /// A wait ran out of time; nothing more plays.
+    bool HasFailed() const { return !failure.empty(); }
+    /// Why the script failed (empty while it has not).
+    const std::string& FailureReason() const { return failure; }
+    /// The wait the script is held at, as in a log line ("entry 3: waiting for object 'X'"); empty when none.
+    std::string PendingWait() const;
 
 private:
-    enum class Kind { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Scroll, Axis, Button, Text, Click };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        Scroll,
+        Axis,
+        Button,
+        Text,
+        Click,
+        WaitObject,
+        WaitLog
+    };
     struct Entry {
         int frame = 1;
         Kind kind = Kind::KeyDown;
@@ -51,13 +86,26 @@ private:
         bool hasPosition = false, hasDelta = false, held = false;
         float x = 0, y = 0, dx = 0, dy = 0, value = 0;
         std::string name;
+        int timeout = 0;
         size_t index = 0;
     };
+
+    void Play(InputFeed& feed, const Entry& e);
+    /// Whether the wait `e` is over; a log wait that matches moves past the matched line.
+    bool IsSatisfied(const Entry& e);
+    std::string Describe(const Entry& e) const;
 
     std::string origin;
     std::vector<Entry> entries;
     size_t next = 0;
     int frame = 0;
+    /// Frames the script's clock stood still in waits: an entry of frame F plays at real frame F + heldFrames.
+    int heldFrames = 0;
+    /// Real frame at which the current wait was first checked; -1 when not waiting.
+    int waitStartedAt = -1;
+    std::string failure;
+    /// Only a script with a log wait keeps the lines.
+    std::unique_ptr<LogWatch> logWatch;
 };
 
 } // namespace engine

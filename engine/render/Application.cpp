@@ -173,6 +173,8 @@ int Application::Run(const ApplicationOptions& options) {
     // A script says what happens at which frame; on real time the game between two entries would depend on
     // how fast the machine draws, so the same script would not play the same game twice.
     const bool isFixedStep = !window || script;
+    // Read within this call only: the world's input system owns the script from here on.
+    const ScriptedInputSource* scriptView = script.get();
     int exitCode = 0;
     {
         World world;
@@ -197,7 +199,7 @@ int Application::Run(const ApplicationOptions& options) {
         for (long frame = 0; frames < 0 || frame < frames; ++frame) {
             if (!window) {
                 world.Step(headlessDeltaTime);
-                if (options.shouldQuit && options.shouldQuit())
+                if ((scriptView && scriptView->HasFailed()) || (options.shouldQuit && options.shouldQuit()))
                     break;
                 continue;
             }
@@ -209,7 +211,8 @@ int Application::Run(const ApplicationOptions& options) {
             if (Input::GetKeyDown(KeyCode::F11))
                 window->ToggleFullscreen();
 
-            bool isQuitting = input.IsCloseRequested() || (options.shouldQuit && options.shouldQuit());
+            bool isQuitting = input.IsCloseRequested() || (scriptView && scriptView->HasFailed()) ||
+                              (options.shouldQuit && options.shouldQuit());
             bool isLast = isQuitting || (frames >= 0 && frame + 1 >= frames);
             if (isLast && !options.screenshotPath.empty()) {
                 std::string error;
@@ -232,6 +235,12 @@ int Application::Run(const ApplicationOptions& options) {
                     SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
             }
         }
+        // A script still waiting when the frames ran out never saw what it waited for: that run failed too.
+        if (scriptView && !scriptView->HasFailed() && !scriptView->PendingWait().empty())
+            Log::Error("the run ended after {} frames while the input script was {}", scriptView->FramesSampled(),
+                       scriptView->PendingWait());
+        if (scriptView && (scriptView->HasFailed() || !scriptView->PendingWait().empty()))
+            exitCode = 3;
     }
     return exitCode;
 }

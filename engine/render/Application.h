@@ -47,7 +47,8 @@ public:
     std::string Usage(std::string_view program) const;
     /// Reports a refused command line with the usage; the exit code for it (2).
     int Refuse(std::string_view program, std::string_view reason) const;
-    /// Exit code: 0 done, 1 the window or renderer failed, 2 bad input (arguments, input script, screenshot).
+    /// Exit code: 0 done, 1 the window or renderer failed, 2 bad input (arguments, input script, screenshot),
+    /// 3 a wait of the input script timed out or was still waiting when the frames ran out.
     int Run(const ApplicationOptions& options);
     /// Parses, lets the game adjust the options (e.g. attach services for a windowed run), then runs.
     int Main(int argc, const char* const* argv, const std::function<void(ApplicationOptions&)>& configure = {});

@@ -78,7 +78,10 @@ const GameConfig* GameConfig::Instance() {
         _instance = engine::Resources::Load<GameConfig>("GameConfig");
     if (!_instance) {
         engine::Log::Error("GameConfig not found in Resources!");
-        engine::Log::Error("Please create one using Tools > Aislewise > Game Config.");
+        // There is no editor here to make one: the asset ships with the game, so say where it is looked for.
+        engine::Log::Error("Please restore '{}' from the game's files, or set AISLEWISE_ASSETS_DIR to the folder "
+                           "that holds Resources.",
+                           (engine::Resources::Root() / "GameConfig.json").string());
     }
     return _instance.get();
 }

@@ -259,6 +259,8 @@ void PC::DeliverOrder(const Purchasable& order) {
     if (!point)
         engine::Log::Warning("{}: the store has no delivery point; '{}' arrives at the computer",
                              GetGameObject().Name(), order->Name());
+    // A delivery lands out of the player's sight, often long after the order: the log keeps when it came.
+    engine::Log::Info("Delivered: {}", order->Name());
     const engine::Transform& at = point ? *point : GetTransform();
     const engine::Vector3 position = at.Position();
     const engine::Quaternion rotation = at.Rotation();

@@ -296,3 +296,18 @@ void UIManager::ReportMissing(const std::string& what) const {
         return;
     engine::Log::Error("{}: the heads-up display has no {}; the call is ignored", GetGameObject().Name(), what);
 }
+
+std::vector<engine::ui::Rect> UIManager::ReadoutScreenRects() const {
+    std::vector<engine::ui::Rect> rects;
+    const engine::ui::RectTransform* layer = readouts.Get();
+    if (!layer)
+        return rects;
+    for (const engine::Transform* child : layer->GetTransform().Children()) {
+        const engine::GameObject& go = child->GetGameObject();
+        if (!go.IsAlive() || !go.IsActiveInHierarchy())
+            continue;
+        if (const auto* rect = go.GetComponent<engine::ui::RectTransform>())
+            rects.push_back(rect->ScreenRect());
+    }
+    return rects;
+}

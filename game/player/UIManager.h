@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
+#include "engine/ui/Rect.h"
 #include "game/player/ActionType.h"
 
 #include <functional>
@@ -72,6 +73,8 @@ public:
     engine::Ref<engine::ui::RectTransform> actionButtonsParent;
     engine::Ref<engine::ui::RectTransform> actionPromptsParent;
     engine::Ref<Quillmarsh::Aislewise::SettingsWindow> pauseMenu;
+    /// Holds the display's readouts (clock, money, mission tracker), which customers' bubbles keep clear of.
+    engine::Ref<engine::ui::RectTransform> readouts;
     engine::KeyCode pauseKey = engine::KeyCode::Escape;
 
     /// The scene's display; each new store scene's manager replaces the previous one.
@@ -117,6 +120,8 @@ public:
     /// A new bubble under the canvas, drawn beneath the rest of the display; null when it cannot be made.
     Quillmarsh::Aislewise::ChatBubble* ShowChatBubble(const std::string& chat, engine::Transform& speaker);
 
+    /// Screen rects of the shown readouts under `readouts`.
+    std::vector<engine::ui::Rect> ReadoutScreenRects() const;
     /// "mm:ss" of a number of seconds, without the hours: 75 gives "01:15", 3661 gives "01:01".
     static std::string FormatDeliveryTime(int seconds);
 

@@ -245,6 +245,9 @@ void StoreManager::RemoveCustomer(Customer& customer) {
 }
 
 void StoreManager::ToggleOpenState(bool value) {
+    // The sign is the only way in or out of business hours: the log says when it turned.
+    if (value != isOpen)
+        engine::Log::Info("The store is now {}", value ? "open" : "closed");
     isOpen = value;
     if (!isOpen)
         AskCustomersToLeave();

@@ -1,16 +1,16 @@
-// Plays the end of a business day at the checkout through the real executable, headless so every step lands on
-// its frame (the random source starts from the same seed on every run, so customers walk, pick and pay alike).
-// A stocked store is continued from the main menu half an hour before closing, every product priced at its cost
-// (under the market price the game would ask by default). The player opens the store with the sign and works the
-// counter: the first customer's two items are scanned and paid by card (the total typed on the terminal), the second
-// customer's item is paid in cash with the change counted out of the register. Closing time sends the empty-handed out;
-// once the last customer has paid the summary comes up, Continue skips to the next morning and the player
-// saves. The saved money must be the starting money plus exactly the set price of every product that left the
-// shelves. The frames of the script were read off the game: when the script no longer fits it (a changed draw
-// sends a customer elsewhere), a payment stays open, the day never ends and the test says so.
+// Plays the end of a business day through the real executable, headless, once for each of three seeds of the
+// random draws, so customers walk, pick and pay differently on every run. A stocked store is continued from the
+// main menu an hour before closing, every product priced at its cost (under the market price the game would
+// ask by default). The player walks to the order computer and hires a cashier on its staff screen, walks out to
+// the sign and opens the store; the cashier serves whoever comes. The script waits for what it needs (the menu,
+// the hire's message, the store's opening, the summary that comes up once every customer has paid and gone, the
+// save), never for a counted frame, so whatever the customers do the day ends. Continue skips to the next morning
+// and the player saves. The saved money must be the starting money less the cashier's fee plus exactly the set
+// price of every product that left the shelves.
 #include "content/Content.h"
 #include "engine/math/Rotation.h"
 #include "engine/serial/Resources.h"
+#include "game/core/GameConfig.h"
 #include "game/core/GameData.h"
 #include "game/core/Product.h"
 #include "game/core/SaveSystem.h"
@@ -30,8 +30,8 @@ using namespace Quillmarsh::Aislewise;
 using engine::Decimal;
 
 constexpr int kStartingMoney = 2000;
-/// Half an hour before the store closes at ten.
-constexpr int kSavedMinutes = 21 * 60 + 30;
+/// An hour before the store closes at ten: time to hire and open with customers still to come.
+constexpr int kSavedMinutes = 21 * 60;
 constexpr int kSmallShelf = 1, kLargeShelf = 2, kFridge = 3, kFreezer = 4;
 
 FurnitureData Piece(int id, engine::Vector3 position, float yaw, std::vector<ShelfData> shelves) {
@@ -83,9 +83,20 @@ std::vector<CustomPrice> CostPrices(const std::map<int32_t, int32_t>& stocked) {
     return prices;
 }
 
-TEST(CheckoutDay, TheSavedMoneyGrowsByExactlyWhatLeftTheShelvesAtTheSetPrices) {
+/// The cashier's fee, from the shipped configuration.
+Decimal CashierCost() {
+    testing_support::TestWorld world;
+    Content::RegisterAll();
+    const GameConfig* config = GameConfig::Instance();
+    EXPECT_NE(config, nullptr);
+    return Decimal(config ? config->CashierCost() : 0);
+}
+
+class CheckoutDay : public testing::TestWithParam<unsigned> {};
+
+TEST_P(CheckoutDay, TheSavedMoneyGrowsByExactlyWhatLeftTheShelvesAtTheSetPrices) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
-    const GameFolders folders("checkout");
+    const GameFolders folders("checkout_" + std::to_string(GetParam()));
     const fs::path root = folders.Root();
 
     GameData start;
@@ -96,10 +107,12 @@ TEST(CheckoutDay, TheSavedMoneyGrowsByExactlyWhatLeftTheShelvesAtTheSetPrices) {
     start.CustomPrices = CostPrices(before);
     ASSERT_TRUE(SaveSystem::SaveData(start, folders.Data().string(), "GameData").Ok());
 
-    const fs::path script = fs::path(__FILE__).parent_path() / "serve_two_and_close_day.json";
+    const fs::path script = fs::path(__FILE__).parent_path() / "hire_cashier_and_close_day.json";
     const fs::path log = root / "day.log";
+    // Frames to spare: the script's own waits end the day, and a run that stops mid-wait fails.
     const int code = RunProgram(
-        {Executable().string(), "--headless", "--pc", "--frames", "3280", "--input-script", script.string()}, log);
+        {Executable().string(), "--headless", "--pc", "--frames", "40000", "--input-script", script.string()}, log,
+        {"AISLEWISE_SEED=" + std::to_string(GetParam())});
     const std::string output = ReadText(log);
     ASSERT_EQ(code, 0) << output;
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
@@ -126,11 +139,14 @@ TEST(CheckoutDay, TheSavedMoneyGrowsByExactlyWhatLeftTheShelvesAtTheSetPrices) {
         items += quantity - left;
         sold += price[id] * Decimal(quantity - left);
     }
-    EXPECT_GE(items, 3) << "two customers were served";
-    EXPECT_EQ(saved.PlayerMoney, Decimal(kStartingMoney) + sold) << "sold for " << sold.ToString();
+    EXPECT_GE(items, 1) << "somebody was served";
+    EXPECT_EQ(saved.PlayerMoney, Decimal(kStartingMoney) - CashierCost() + sold) << "sold for " << sold.ToString();
     // The new day's record starts from the money the day ended with.
     EXPECT_EQ(saved.CurrentSummary.PreviousBalance, saved.PlayerMoney);
     EXPECT_EQ(saved.CurrentSummary.TotalRevenues, Decimal(0));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CheckoutDay, testing::Values(5489u, 20240611u, 77u),
+                         [](const testing::TestParamInfo<unsigned>& seed) { return "Seed" + std::to_string(seed.param); });
 
 } // namespace

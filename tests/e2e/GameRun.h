@@ -3,6 +3,7 @@
 // test's own, and reads back its output and its screenshot.
 #include "engine/math/Color.h"
 #include "tests/support/Png.h"
+#include "tests/support/WindowCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -53,8 +55,23 @@ inline bool CanOpenWindow() {
     return std::getenv("DISPLAY") != nullptr || IsOnPath("xvfb-run");
 }
 
-/// Runs the program with its output in `logFile`; the exit code, or -1 when it could not be run.
-inline int RunProgram(std::vector<std::string> args, const fs::path& logFile) {
+/// Runs the program with its output in `logFile`, its environment this process's plus `environment`
+/// ("NAME=VALUE" entries, which win over inherited ones); the exit code, or -1 when it could not be run.
+inline int RunProgram(std::vector<std::string> args, const fs::path& logFile,
+                      std::vector<std::string> environment = {}) {
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    for (char** inherited = environ; *inherited; ++inherited) {
+        const std::string_view whole(*inherited);
+        const std::string_view name = whole.substr(0, whole.find('='));
+        bool isOverridden = false;
+        for (const std::string& entry : environment)
+            isOverridden = isOverridden || entry.compare(0, name.size() + 1, std::string(name) + "=") == 0;
+        if (!isOverridden)
+            envp.push_back(*inherited);
+    }
+    envp.push_back(nullptr);
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -64,7 +81,7 @@ inline int RunProgram(std::vector<std::string> args, const fs::path& logFile) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
         return -1;

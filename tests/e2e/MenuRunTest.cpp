@@ -32,8 +32,7 @@ int Occurrences(const std::string& text, const std::string& what) {
 
 TEST(MenuRun, NewGameSaveMainMenuAndContinueReturnToTheSameStore) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
-    if (!CanOpenWindow())
-        GTEST_SKIP() << "no display and no xvfb-run";
+    SKIP_WITHOUT_WINDOW_UNLESS_CI(CanOpenWindow(), "no display and no xvfb-run");
     GameFolders folders("menu");
     fs::remove_all(folders.Data()); // a first start: not even the folder exists
     const fs::path here = fs::path(__FILE__).parent_path();

@@ -46,7 +46,7 @@ TEST(OrderingRun, ANewGamePaysExactlyForStockAShelfAndALicenceThenStocksTheShelf
     const fs::path log = root / "run.log";
 
     const int code = e2e::RunProgram(
-        {game.string(), "--headless", "--size", "1280x720", "--frames", "2780", "--input-script", script.string()},
+        {game.string(), "--headless", "--size", "1280x720", "--frames", "3500", "--input-script", script.string()},
         log);
     const std::string output = e2e::ReadText(log);
     ASSERT_EQ(code, 0) << output;

@@ -44,7 +44,7 @@ TEST(StoreDay, OpenTheStoreRunIntoTheNightRenameSaveAndComeBack) {
     const fs::path root = folders.Root();
     const fs::path here = fs::path(__FILE__).parent_path();
 
-    const GameRun day = PlayHeadless(root, here / "open_night_rename_save.json", 940, "day");
+    const GameRun day = PlayHeadless(root, here / "open_night_rename_save.json", 1200, "day");
     ASSERT_EQ(day.code, 0) << day.output;
     EXPECT_NE(day.output.find("Game saved successfully"), std::string::npos) << day.output;
     const GameData first = Saved(root);
@@ -55,7 +55,7 @@ TEST(StoreDay, OpenTheStoreRunIntoTheNightRenameSaveAndComeBack) {
     EXPECT_GE(first.TotalMinutes, 20 * 60);
     EXPECT_LT(first.TotalMinutes, 22 * 60);
 
-    const GameRun again = PlayHeadless(root, here / "restart_save.json", 140, "again");
+    const GameRun again = PlayHeadless(root, here / "restart_save.json", 300, "again");
     ASSERT_EQ(again.code, 0) << again.output;
     EXPECT_NE(again.output.find("Game saved successfully"), std::string::npos) << again.output;
     const GameData second = Saved(root);

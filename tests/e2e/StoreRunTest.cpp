@@ -17,8 +17,7 @@ bool IsSuccessGreen(engine::Color c) {
 
 TEST(StoreRun, WalkFocusAndSaveShowsTheHudAndWritesTheSave) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
-    if (!CanOpenWindow())
-        GTEST_SKIP() << "no display and no xvfb-run";
+    SKIP_WITHOUT_WINDOW_UNLESS_CI(CanOpenWindow(), "no display and no xvfb-run");
 
     GameFolders folders("store");
     const fs::path script = fs::path(__FILE__).parent_path() / "walk_focus_save.json";

@@ -54,8 +54,7 @@ GameData WarehouseSave() {
 
 TEST(WarehouseRun, TakeFromARackFillAShelfForTheMissionStoreBackAndLabel) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
-    if (!CanOpenWindow())
-        GTEST_SKIP() << "no display and no xvfb-run";
+    SKIP_WITHOUT_WINDOW_UNLESS_CI(CanOpenWindow(), "no display and no xvfb-run");
 
     GameFolders folders("warehouse");
     const fs::path root = folders.Root();

@@ -152,6 +152,8 @@ TEST(GameConfigTest, CurveThatCouldDropBelowOneIsRefused) {
         GameConfig::Unload();
         EXPECT_EQ(GameConfig::Instance(), nullptr) << c.name;
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GameConfig not found in Resources!")) << c.name;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Please restore '" + (root / "GameConfig.json").string()))
+            << c.name;
         EXPECT_TRUE(log.Contains(c.name[0] == 'g' ? "growthFactor" : "baseExperience")) << c.name;
         engine::Resources::SetRoot({});
         GameConfig::Unload();

@@ -1,5 +1,7 @@
 #include "tests/game_customers/CustomersFixture.h"
 
+#include "engine/input/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/customers/Dialogue.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,44 @@ TEST(ChatBubbles, ABubbleGoesWithItsSpeaker) {
     b.Step(1);
     EXPECT_FALSE(b.bubble);
 }
+
+/// Where a speaker stands in front of the player's view, and whether the bubble should show.
+struct PlaceCase {
+    const char* name;
+    engine::Vector3 speakerAt;
+    bool isShown;
+};
+
+class BubblePlacement : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(BubblePlacement, ABubbleStaysOnTheScreenClearOfTheReadouts) {
+    Bubble b;
+    // A readout in the top right corner, as the clock and money sit.
+    engine::Transform& readouts = HudBuilder::DisplayBeside(HudBuilder::Panels(b.scene.hud().GetGameObject()));
+    engine::GameObject* status = engine::GameObject::Create("Status", &readouts);
+    status->AddComponent<engine::ui::RectTransform>()->Place({1, 1}, {-40, -36}, {500, 140});
+    b.speaker->GetTransform().SetPosition(GetParam().speakerAt);
+    b.Step(1);
+    ASSERT_TRUE(b.bubble);
+    ASSERT_EQ(b.bubble->IsVisible(), GetParam().isShown);
+    if (!GetParam().isShown)
+        return;
+    const engine::ui::Rect shown = b.bubble->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_GE(shown.x, 0.0f);
+    EXPECT_GE(shown.y, 0.0f);
+    EXPECT_LE(shown.Max().x, static_cast<float>(engine::Screen::width));
+    EXPECT_LE(shown.Max().y, static_cast<float>(engine::Screen::height));
+    const engine::ui::Rect readout = status->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_FALSE(shown.Overlaps(readout)) << "the bubble covers the clock and money";
+}
+
+INSTANTIATE_TEST_SUITE_P(ChatBubbles, BubblePlacement,
+                         testing::Values(PlaceCase{"Ahead", {0, 0, 6}, true},
+                                         PlaceCase{"CloseByHeadAboveTheTop", {0, 0.4f, 1.0f}, true},
+                                         PlaceCase{"AtTheRightEdge", {3.6f, 0, 4}, true},
+                                         PlaceCase{"UnderTheReadouts", {2.6f, 1.2f, 4}, true},
+                                         PlaceCase{"OutOfViewToTheSide", {8, 0, 2}, false}),
+                         [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
 
 TEST(ChatBubbles, ACustomerSaysOneLineAtATime) {
     CustomerStore scene;

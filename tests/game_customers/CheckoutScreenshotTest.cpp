@@ -7,6 +7,7 @@
 #include "tests/game_customers/CustomersFixture.h"
 
 #include "tests/support/Png.h"
+#include "tests/support/WindowCheck.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,8 +27,7 @@ int Count(const std::string& path, bool (*isWanted)(const uint8_t* rgba)) {
 }
 
 TEST(CheckoutScreenshot, ShoppersQueueAndTheCounterIsWorked) {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display: run under xvfb-run";
+    SKIP_WITHOUT_WINDOW_UNLESS_CI(std::getenv("DISPLAY"), "needs a display: run under xvfb-run");
     std::string error;
     auto window = engine::Window::Open("Checkout", Width, Height, error);
     ASSERT_TRUE(window) << error;

@@ -21,6 +21,7 @@
 #include "tests/game_core/StoreFixture.h"
 
 #include "tests/support/Png.h"
+#include "tests/support/WindowCheck.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -107,8 +108,7 @@ int Shoot(const std::string& file, bool isPanelOpen, bool (*isWanted)(const uint
 }
 
 TEST(ShelfScreenshot, StockedUnitShowsItsPriceLabels) {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display: run under xvfb-run";
+    SKIP_WITHOUT_WINDOW_UNLESS_CI(std::getenv("DISPLAY"), "needs a display: run under xvfb-run");
     // Label paper is the brightest warm white in the picture; the labels must show a fair amount of it.
     const int paper = Shoot("aislewise_shelf_labels.png", false,
                             [](const uint8_t* p) { return p[0] > 235 && p[1] > 232 && p[2] > 205 && p[2] < 245; });
@@ -116,8 +116,7 @@ TEST(ShelfScreenshot, StockedUnitShowsItsPriceLabels) {
 }
 
 TEST(ShelfScreenshot, PricePanelDrawsOverTheStore) {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display: run under xvfb-run";
+    SKIP_WITHOUT_WINDOW_UNLESS_CI(std::getenv("DISPLAY"), "needs a display: run under xvfb-run");
     // The panel's dark card covers the middle of the screen.
     const int card =
         Shoot("aislewise_price_panel.png", true, [](const uint8_t* p) { return p[0] < 40 && p[1] < 45 && p[2] < 55; });

@@ -1,6 +1,7 @@
 // The order program drawn in a real window (run under Xvfb where there is no display): every tab with its rows
 // and a cart of three rows, then boxes and a piece of furniture arriving at the delivery point. The pictures are
 // kept in the temporary folder to be looked at; the checks find the chosen tab's gold and the delivered boxes.
+#include "content/hud/HudBuilder.h"
 #include "tests/game_ordering/OrderingFixture.h"
 
 #include "content/Shapes.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "tests/support/Png.h"
+#include "tests/support/WindowCheck.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -86,8 +88,7 @@ void LightTheRoom() {
 }
 
 TEST(ProgramScreenshot, EveryTabShowsItsRowsBesideACartOfThreeAndDeliveriesArrive) {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs a display: run under xvfb-run";
+    SKIP_WITHOUT_WINDOW_UNLESS_CI(std::getenv("DISPLAY"), "needs a display: run under xvfb-run");
     Shooter shooter;
     ASSERT_TRUE(shooter.IsOpen());
     OrderingStore::Options options;
@@ -118,10 +119,11 @@ TEST(ProgramScreenshot, EveryTabShowsItsRowsBesideACartOfThreeAndDeliveriesArriv
         SCOPED_TRACE(files[tab]);
         store.monitor->ToggleActiveScreen(tab);
         const Picture picture = shooter.Shoot(store, files[tab]);
-        // The chosen tab is the gold one in the header.
+        // The chosen tab is the gold one in the header, below the message log's band.
         const float tabLeft = 430.0f + static_cast<float>(tab) * 222.0f;
-        EXPECT_GT(picture.Count(tabLeft, 15, 210, 70, IsGold), 3000);
-        EXPECT_LT(picture.Count(tabLeft + (tab == 0 ? 222.0f : -222.0f), 15, 210, 70, IsGold), 500);
+        const float tabTop = HudBuilder::MessageBandHeight + 15.0f;
+        EXPECT_GT(picture.Count(tabLeft, tabTop, 210, 70, IsGold), 3000);
+        EXPECT_LT(picture.Count(tabLeft + (tab == 0 ? 222.0f : -222.0f), tabTop, 210, 70, IsGold), 500);
     }
 
     store.computer->Checkout();

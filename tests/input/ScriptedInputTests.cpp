@@ -176,3 +176,114 @@ TEST(ScriptedInput, MalformedScriptsAreRejectedNamingTheEntry) {
     EXPECT_EQ(missing.source, nullptr);
     EXPECT_NE(missing.error.find("cannot be read"), std::string::npos);
 }
+
+namespace {
+// Keeps a view of the script so a test can read its state after the input system took it.
+const ScriptedInputSource* PlayKept(testing_support::TestWorld& world, std::string_view json) {
+    auto loaded = ScriptedInputSource::Parse(json, "waits.json");
+    EXPECT_TRUE(loaded.source) << loaded.error;
+    const ScriptedInputSource* view = loaded.source.get();
+    world.World().System<InputSystem>().SetSource(std::move(loaded.source));
+    return view;
+}
+} // namespace
+
+TEST(ScriptedInput, AWaitHoldsTheScriptAndLaterEntriesMoveWithIt) {
+    testing_support::TestWorld world;
+    GameObject* door = GameObject::Create("Door");
+    door->SetActive(false);
+    const ScriptedInputSource* script = PlayKept(world, R"([
+        {"frame": 2, "type": "waitObject", "object": "Door", "timeout": 100},
+        {"after": 1, "type": "keyDown", "key": "W"},
+        {"after": 2, "type": "keyUp", "key": "W"}
+    ])");
+    // The door opens at the end of frame 5; the wait sees it at the start of frame 6 and W follows a frame later.
+    const char* expected[] = {"---", "---", "---", "---", "---", "---", "HD-", "H--", "--U", "---"};
+    for (int f = 1; f <= 10; ++f) {
+        world.Step();
+        SCOPED_TRACE(f);
+        EXPECT_EQ(Flags(Input::GetKey(KeyCode::W), Input::GetKeyDown(KeyCode::W), Input::GetKeyUp(KeyCode::W)),
+                  expected[f - 1]);
+        EXPECT_EQ(script->PendingWait().empty(), f < 2 || f > 5) << script->PendingWait();
+        if (f == 5)
+            door->SetActive(true);
+    }
+    EXPECT_TRUE(script->IsFinished());
+    EXPECT_FALSE(script->HasFailed());
+}
+
+TEST(ScriptedInput, ALogWaitTakesEachLineOnceEvenWhenWrittenBeforeTheWait) {
+    testing_support::TestWorld world;
+    PlayKept(world, R"([
+        {"frame": 3, "type": "waitLog", "text": "saved", "timeout": 100},
+        {"after": 0, "type": "keyDown", "key": "A"},
+        {"after": 0, "type": "waitLog", "text": "saved", "timeout": 100},
+        {"after": 0, "type": "keyDown", "key": "B"}
+    ])");
+    Log::Info("Game saved successfully"); // before the first wait is even reached
+    int aDown = 0, bDown = 0;
+    for (int f = 1; f <= 8; ++f) {
+        world.Step();
+        aDown = Input::GetKeyDown(KeyCode::A) ? f : aDown;
+        bDown = Input::GetKeyDown(KeyCode::B) ? f : bDown;
+        if (f == 5)
+            Log::Info("Game saved successfully");
+    }
+    EXPECT_EQ(aDown, 3) << "the earlier line ends the first wait on its first check";
+    EXPECT_EQ(bDown, 6) << "the second wait needs a second line";
+}
+
+TEST(ScriptedInput, AWaitThatTimesOutFailsTheScriptAndPlaysNothingMore) {
+    testing_support::TestWorld world;
+    const ScriptedInputSource* script = PlayKept(world, R"([
+        {"frame": 1, "type": "waitObject", "object": "Never", "timeout": 3},
+        {"after": 1, "type": "keyDown", "key": "W"}
+    ])");
+    for (int f = 1; f <= 3; ++f) {
+        world.Step();
+        EXPECT_FALSE(script->HasFailed()) << f;
+    }
+    world.Step();
+    EXPECT_TRUE(script->HasFailed());
+    EXPECT_TRUE(world.Log().Contains(
+        LogLevel::Error, "waits.json: entry 0 (frame 1): waiting for object 'Never' timed out after 3 frames"));
+    GameObject::Create("Never");
+    for (int f = 0; f < 5; ++f)
+        world.Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    EXPECT_FALSE(script->IsFinished());
+}
+
+TEST(ScriptedInput, AfterCountsFromThePreviousEntryAndBadWaitsAreRejected) {
+    testing_support::TestWorld world;
+    Play(world, R"([
+        {"frame": 3, "type": "keyDown", "key": "W"},
+        {"after": 2, "type": "keyUp", "key": "W"}
+    ])");
+    std::string held;
+    for (int f = 1; f <= 6; ++f) {
+        world.Step();
+        held += Input::GetKey(KeyCode::W) ? "H" : "-";
+    }
+    EXPECT_EQ(held, "--HH--");
+
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"frame and after", R"([{"frame": 1, "after": 1, "type": "keyDown", "key": "A"}])", "not both"},
+        {"after below zero", R"([{"after": -1, "type": "keyDown", "key": "A"}])", "\"after\" must be a whole number"},
+        {"wait without object", R"([{"frame": 1, "type": "waitObject"}])", "entry 0: needs \"object\""},
+        {"empty log text", R"([{"frame": 1, "type": "waitLog", "text": ""}])", "\"text\" must not be empty"},
+        {"zero timeout", R"([{"frame": 1, "type": "waitLog", "text": "a", "timeout": 0}])", "\"timeout\" must"},
+        {"after past the end", R"([{"frame": 1000000000, "type": "text", "text": "a"}, {"after": 1, "type": "text",
+            "text": "b"}])", "entry 1: \"after\" goes past"},
+    };
+    for (const Case& c : cases) {
+        auto result = ScriptedInputSource::Parse(c.json, "script.json");
+        EXPECT_EQ(result.source, nullptr) << c.name;
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << c.name << ": " << result.error;
+    }
+}

@@ -23,6 +23,7 @@
 #include "engine/ui/WorldText.h"
 
 #include "tests/support/Png.h"
+#include "tests/support/WindowCheck.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -207,8 +208,7 @@ TEST(WindowedCanvas, TestCanvasScreenshotShowsWidgetsAndText) {
         if (std::getenv("AISLEWISE_UNDER_XVFB"))
             FAIL() << "xvfb-run gave no display";
         int code = RunUnderXvfb();
-        if (code < 0)
-            GTEST_SKIP() << "no display and xvfb-run could not be started";
+        SKIP_WITHOUT_WINDOW_UNLESS_CI(code >= 0, "no display and xvfb-run could not be started");
         EXPECT_EQ(code, 0) << "the windowed run failed; its output is above";
         return;
     }
