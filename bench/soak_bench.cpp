@@ -7,7 +7,10 @@
 //
 // Mono and the formatter program are found as bench/save_bench finds them (AISLEWISE_MONO, AISLEWISE_INTEROP_EXE).
 #include "bench/StockedStore.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "bench/MonoFormatter.h"
 #include "game/core/GameDataSerializer.h"
 #include "tests/serial_nrbf/ChildProcess.h"
@@ -87,6 +90,12 @@ std::optional<MonoTimes> OursOn(const fs::path& save, int rounds) {
     return times;
 }
 
+/// What the headless sound backend has written down so far: it keeps every voice event of the run.
+size_t RecordedSoundEvents() {
+    const engine::RecordingAudioBackend* recording = engine::World::Current().System<engine::AudioSystem>().Recording();
+    return recording ? recording->Events().size() : 0;
+}
+
 /// The resident set now, from the kernel's page counts.
 long ResidentMemoryKb() {
     std::ifstream statm("/proc/self/statm");
@@ -148,11 +157,11 @@ int main(int argc, char** argv) {
         else if (ours)
             saveText = fmt::format("save_ms={:.4f} load_ms={:.4f} mono=missing", ours->saveMs, ours->loadMs);
         std::printf("day %d: served=%d money=%s cash=%d card=%d cashier=%d thrown=%d cpu_mean_ms=%.3f cpu_p99_ms=%.3f shelves=%lld customers_max=%d "
-                    "level=%d expansions=%d save_bytes=%zu %s rss_kb=%ld peak_kb=%ld\n",
+                    "level=%d expansions=%d save_bytes=%zu %s sound_events=%zu rss_kb=%ld peak_kb=%ld\n",
                     report.day, report.served, report.money.ToString().c_str(), report.payments.cash,
                     report.payments.card, report.payments.byCashier, report.boxesThrownAway, mean / 1000.0, p99 / 1000.0,
                     static_cast<long long>(report.onShelves), report.customersAtOnce, report.level, report.expansionLevel,
-                    report.saveBytes, saveText.c_str(), ResidentMemoryKb(), PeakMemoryKb());
+                    report.saveBytes, saveText.c_str(), RecordedSoundEvents(), ResidentMemoryKb(), PeakMemoryKb());
         for (const std::string& known : report.knownFaults)
             std::printf("  %s\n", known.c_str());
         std::fflush(stdout);
