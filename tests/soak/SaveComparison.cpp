@@ -77,31 +77,51 @@ void CompareFurniture(const GameData& before, const GameData& after, DayFailures
             failures.Add("reload keeps the furniture", Describe(a[i]), Describe(b[i]));
 }
 
-/// Boxes are matched by what they hold and then by nearness: the save lists them in creation order, which a
+/// Boxes are matched by what they hold and then nearest pairs first: the save lists them in creation order, which a
 /// reload changes.
 void CompareBoxes(const GameData& before, const GameData& after, DayFailures& failures) {
-    using Key = std::tuple<std::string, int32_t, int32_t, bool>;
-    std::map<Key, std::vector<BoxData>> unmatched;
-    for (const BoxData& box : after.SavedBoxes)
-        unmatched[{box.Name, box.ProductID, box.Quantity, box.IsOpen}].push_back(box);
-    for (const BoxData& box : before.SavedBoxes) {
-        auto& candidates = unmatched[{box.Name, box.ProductID, box.Quantity, box.IsOpen}];
-        if (candidates.empty()) {
+    const auto key = [](const BoxData& box) { return std::tie(box.Name, box.ProductID, box.Quantity, box.IsOpen); };
+    struct Pair {
+        float distance;
+        size_t from, to;
+    };
+    std::vector<Pair> pairs;
+    for (size_t i = 0; i < before.SavedBoxes.size(); ++i)
+        for (size_t j = 0; j < after.SavedBoxes.size(); ++j)
+            if (key(before.SavedBoxes[i]) == key(after.SavedBoxes[j]))
+                pairs.push_back({Distance(before.SavedBoxes[i].Location, after.SavedBoxes[j].Location), i, j});
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.distance < b.distance; });
+    std::vector<bool> isMatchedBefore(before.SavedBoxes.size()), isMatchedAfter(after.SavedBoxes.size());
+    for (const Pair& pair : pairs) {
+        if (isMatchedBefore[pair.from] || isMatchedAfter[pair.to])
+            continue;
+        isMatchedBefore[pair.from] = isMatchedAfter[pair.to] = true;
+        if (pair.distance > SaveComparison::BoxTolerance)
+            failures.AddKnown("reload keeps the boxes within 1 cm",
+                              fmt::format("{} moved {:.3f} m to {}", Describe(before.SavedBoxes[pair.from]),
+                                          pair.distance, Describe(after.SavedBoxes[pair.to])));
+    }
+    // What is left on both sides changed in the reload: each box that went missing beside the nearest new one.
+    for (size_t i = 0; i < before.SavedBoxes.size(); ++i) {
+        if (isMatchedBefore[i])
+            continue;
+        const BoxData& box = before.SavedBoxes[i];
+        size_t nearest = after.SavedBoxes.size();
+        for (size_t j = 0; j < after.SavedBoxes.size(); ++j)
+            if (!isMatchedAfter[j] && (nearest == after.SavedBoxes.size() ||
+                                       Distance(after.SavedBoxes[j].Location, box.Location) <
+                                           Distance(after.SavedBoxes[nearest].Location, box.Location)))
+                nearest = j;
+        if (nearest == after.SavedBoxes.size()) {
             failures.Add("reload keeps the boxes", Describe(box), "no such box");
             continue;
         }
-        auto nearest = std::min_element(candidates.begin(), candidates.end(), [&](const BoxData& x, const BoxData& y) {
-            return Distance(x.Location, box.Location) < Distance(y.Location, box.Location);
-        });
-        const float moved = Distance(nearest->Location, box.Location);
-        if (moved > SaveComparison::BoxTolerance)
-            failures.AddKnown("reload keeps the boxes within 1 cm",
-                              fmt::format("{} moved {:.3f} m to {}", Describe(box), moved, Describe(*nearest)));
-        candidates.erase(nearest);
+        isMatchedAfter[nearest] = true;
+        failures.Add("reload keeps the boxes", Describe(box), Describe(after.SavedBoxes[nearest]));
     }
-    for (const auto& [key, boxes] : unmatched)
-        for (const BoxData& box : boxes)
-            failures.Add("reload keeps the boxes", "no such box", Describe(box));
+    for (size_t j = 0; j < after.SavedBoxes.size(); ++j)
+        if (!isMatchedAfter[j])
+            failures.Add("reload keeps the boxes", "no such box", Describe(after.SavedBoxes[j]));
 }
 
 } // namespace

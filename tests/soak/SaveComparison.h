@@ -1,7 +1,7 @@
 #pragma once
 // What a reload must keep: two saves of the same store compared field by field, boxes within a centimetre.
 #include "game/core/GameData.h"
-#include "tests/soak/SoakLedger.h"
+#include "tests/soak/DayFailures.h"
 
 namespace soak {
 

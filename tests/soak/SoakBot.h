@@ -10,6 +10,7 @@
 #include "engine/math/Types.h"
 #include "game/core/GameData.h"
 #include "game/player/ActionType.h"
+#include "tests/soak/DayFailures.h"
 #include "tests/soak/SoakLedger.h"
 #include "tests/support/TestWorld.h"
 

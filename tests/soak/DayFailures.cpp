@@ -1,4 +1,4 @@
-#include "tests/soak/SoakLedger.h"
+#include "tests/soak/DayFailures.h"
 
 #include <fmt/format.h>
 
