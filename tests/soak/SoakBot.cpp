@@ -11,7 +11,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/InputFeed.h"
-#include "engine/input/InputSource.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Rotation.h"
@@ -20,39 +19,24 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/DataManager.h"
-#include "game/core/GameConfig.h"
-#include "game/core/License.h"
 #include "game/core/Mission.h"
 #include "game/core/Product.h"
 #include "game/core/SaveSystem.h"
-#include "game/customers/CashRegister.h"
 #include "game/customers/CheckoutCounter.h"
 #include "game/customers/CheckoutItem.h"
 #include "game/customers/Customer.h"
-#include "game/customers/HandAttachments.h"
-#include "game/customers/PaymentTerminal.h"
 #include "game/frontend/MainMenu.h"
 #include "game/furniture/Rack.h"
-#include "game/furniture/ShelvingUnit.h"
 #include "game/missions/MissionManager.h"
-#include "game/ordering/ExpansionListing.h"
-#include "game/ordering/FurnitureListing.h"
-#include "game/ordering/LicenseListing.h"
-#include "game/ordering/PC.h"
-#include "game/ordering/PCMonitor.h"
-#include "game/ordering/ProductListing.h"
 #include "game/player/IActionUI.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/player/UIManager.h"
 #include "game/stock/Box.h"
-#include "game/stock/PriceCustomizer.h"
 #include "game/stock/Shelf.h"
-#include "game/stock/TrashCanLid.h"
 #include "game/store/Expansion.h"
 #include "game/store/ClockSpeedControl.h"
 #include "game/store/StoreManager.h"
-#include "game/store/StoreSign.h"
 #include "game/store/SummaryScreen.h"
 #include "game/store/TimeManager.h"
 
@@ -82,7 +66,7 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
 
 } // namespace
 
-SoakBot::SoakBot(uint32_t seed, float openClockSpeed) : seed(seed), openClockSpeed(openClockSpeed) {
+SoakBot::SoakBot(uint32_t seed, float openClockSpeed) : openClockSpeed(openClockSpeed) {
     root = fs::temp_directory_path() /
            fmt::format("aislewise-soak-{}-{}", static_cast<long>(::getpid()), counterOfBots++);
     fs::remove_all(root);

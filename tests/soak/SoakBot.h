@@ -59,7 +59,8 @@ struct DayReport {
     size_t saveBytes = 0;
     /// Wall time of every frame of the day in microseconds (the runner prints mean and p99).
     std::vector<double> frameMicros;
-    /// A hash of the scene, the random generator and the save at the day's end.
+    /// A hash of the scene's objects and random generator (the test world's), the money, the clock and the day's
+    /// customers served, at the day's end after the reload.
     uint64_t stateHash = 0;
     std::vector<std::string> failures;
     /// Faults found that other work mends; reported, not counted as failures.
@@ -133,7 +134,6 @@ private:
     mutable engine::Ref<PlayerController> cachedPlayer;
     std::unique_ptr<testing_support::TestWorld> world;
     BotMouse* mouse = nullptr;
-    uint32_t seed;
     float openClockSpeed;
     int day = 0;
     bool isTimingFrames = false;

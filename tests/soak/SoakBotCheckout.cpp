@@ -3,66 +3,23 @@
 
 #include "tests/soak/SoakBotParts.h"
 
-#include "content/scenes/SceneRegistry.h"
-#include "content/scenes/StoreScene.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/input/Cursor.h"
-#include "engine/input/InputFeed.h"
-#include "engine/input/InputSource.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/Screen.h"
-#include "engine/math/Rotation.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
-#include "game/core/DataManager.h"
-#include "game/core/GameConfig.h"
-#include "game/core/License.h"
-#include "game/core/Mission.h"
-#include "game/core/Product.h"
-#include "game/core/SaveSystem.h"
 #include "game/customers/CashRegister.h"
 #include "game/customers/CheckoutCounter.h"
 #include "game/customers/CheckoutItem.h"
 #include "game/customers/Customer.h"
 #include "game/customers/HandAttachments.h"
 #include "game/customers/PaymentTerminal.h"
-#include "game/frontend/MainMenu.h"
-#include "game/furniture/Rack.h"
-#include "game/furniture/ShelvingUnit.h"
-#include "game/missions/MissionManager.h"
-#include "game/ordering/ExpansionListing.h"
-#include "game/ordering/FurnitureListing.h"
-#include "game/ordering/LicenseListing.h"
-#include "game/ordering/PC.h"
-#include "game/ordering/PCMonitor.h"
-#include "game/ordering/ProductListing.h"
-#include "game/player/IActionUI.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/player/UIManager.h"
-#include "game/stock/Box.h"
-#include "game/stock/PriceCustomizer.h"
-#include "game/stock/Shelf.h"
-#include "game/stock/TrashCanLid.h"
-#include "game/store/Expansion.h"
-#include "game/store/ClockSpeedControl.h"
 #include "game/store/StoreManager.h"
-#include "game/store/StoreSign.h"
 #include "game/store/SummaryScreen.h"
-#include "game/store/TimeManager.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 namespace soak {
 
