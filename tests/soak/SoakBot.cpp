@@ -1,7 +1,7 @@
 #include "tests/soak/SoakBot.h"
 
 #include "tests/soak/SaveComparison.h"
-#include "tests/soak/SoakBotParts.h"
+#include "tests/soak/SoakBotShared.h"
 
 #include "content/scenes/SceneRegistry.h"
 #include "content/scenes/StoreScene.h"

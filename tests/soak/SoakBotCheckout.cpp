@@ -1,7 +1,7 @@
 // The player bot at the checkout: taking the counter, scanning, the hand-over, change and card, and its books.
 #include "tests/soak/SoakBot.h"
 
-#include "tests/soak/SoakBotParts.h"
+#include "tests/soak/SoakBotShared.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

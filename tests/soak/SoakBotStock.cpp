@@ -1,7 +1,7 @@
 // The player bot's morning: the order computer, deliveries, boxes to shelves, racks and the trash can, prices.
 #include "tests/soak/SoakBot.h"
 
-#include "tests/soak/SoakBotParts.h"
+#include "tests/soak/SoakBotShared.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Private to the player bot's sources: what its parts share.
+// Private to the player bot's sources: what its source files share.
 #include "engine/core/World.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/InputSource.h"
