@@ -63,10 +63,11 @@ private:
 };
 
 /// The game's data assets as shipped, but for a store grown to take `maxCustomers` shoppers at once who come
-/// every one to two seconds, so a crowd gathers in half a minute. Restores the shipped assets with the object.
+/// every one to two seconds, so a crowd gathers in half a minute, and, when `startingMoney` is given, a new game
+/// starting with that much. Restores the shipped assets with the object.
 class CrowdConfig {
 public:
-    explicit CrowdConfig(int maxCustomers) {
+    explicit CrowdConfig(int maxCustomers, int startingMoney = 0) {
         namespace fs = std::filesystem;
         root = fs::temp_directory_path() / ("aislewise-bench-assets-" + std::to_string(::getpid()));
         fs::remove_all(root);
@@ -75,6 +76,8 @@ public:
         config["baseMaxCustomers"] = maxCustomers;
         config["minSpawnTime"] = 1;
         config["maxSpawnTime"] = 2;
+        if (startingMoney > 0)
+            config["startingMoney"] = startingMoney;
         std::ofstream(root / "GameConfig.json") << config.dump(2);
         engine::Resources::SetRoot(root);
         GameConfig::Unload();

@@ -5,6 +5,7 @@
 //
 // Mono and the formatter program come from AISLEWISE_MONO and AISLEWISE_INTEROP_EXE, or else from /usr/bin/mono
 // and the program tests/interop compiles into the build tree next to this benchmark's folder.
+#include "bench/MonoFormatter.h"
 #include "game/save/GameDataSerializer.h"
 #include "game/save/SaveSystem.h"
 #include "tests/serial_nrbf/ChildProcess.h"
@@ -130,19 +131,6 @@ BENCHMARK(BM_LoadLargeStoreFromDisk)->Unit(benchmark::kMillisecond);
 
 // --- The runtime's formatter under Mono, on the bytes our writer made for the same store ---
 
-std::string FromEnvironment(const char* name, const std::string& fallback) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? std::string(value) : fallback;
-}
-
-std::string InteropProgram() {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    const std::string built =
-        error ? std::string() : (self.parent_path().parent_path() / "tests/interop/Aislewise.exe").string();
-    return FromEnvironment("AISLEWISE_INTEROP_EXE", built);
-}
-
 struct MonoFigures {
     double LoadMs = 0.0;
     double SaveMs = 0.0;
@@ -152,8 +140,8 @@ struct MonoFigures {
 // Runs the formatter program once, without a shell, and reads its "load_ms" and "save_ms" lines.
 MonoFigures RunMono(int rounds) {
     MonoFigures figures;
-    const std::string mono = FromEnvironment("AISLEWISE_MONO", "/usr/bin/mono");
-    const std::string program = InteropProgram();
+    const std::string mono = mono_formatter::Mono();
+    const std::string program = mono_formatter::InteropProgram();
     if (access(mono.c_str(), X_OK) != 0 || access(program.c_str(), R_OK) != 0) {
         figures.Error = "Mono (" + mono + ") or the formatter program (" + program +
                         ") is missing: run scripts/setup.sh and build tests/interop";

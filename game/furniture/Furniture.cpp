@@ -25,6 +25,9 @@ namespace Quillmarsh::Aislewise {
 namespace {
 const engine::Color overlapColor{1.0f, 0.0f, 0.0f, 0.5f};
 const engine::Color clearColor{0.0f, 1.0f, 0.0f, 0.5f};
+/// Metres below the floor from which a piece counts as sunken. A dropped piece rests a hair into the floor, as
+/// resting contacts do; saved there, it must load where it lay.
+constexpr float kSunkenDepth = 0.01f;
 } // namespace
 
 std::shared_ptr<const engine::Sprite> Furniture::Icon() const {
@@ -76,7 +79,7 @@ void Furniture::HandlePlacementIssues() {
     const float y = GetTransform().Position().y;
     if (y > 0.1f && !GetComponent<engine::Rigidbody>()) {
         ActivatePhysics();
-    } else if (y < 0.0f) {
+    } else if (y < -kSunkenDepth) {
         const StoreManager* store = StoreManager::Instance();
         if (const engine::Transform* point = store ? store->DeliveryPoint() : nullptr)
             GetTransform().SetPosition(point->Position());

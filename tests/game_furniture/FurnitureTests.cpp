@@ -219,6 +219,20 @@ TEST(Furniture, PlacementRepairDropsRaisedPiecesAndBringsSunkenOnesToTheDelivery
     EXPECT_EQ(raised.GetGameObject().GetComponents<engine::Rigidbody>().size(), 1u);
 }
 
+// A dropped piece comes to rest a hair into the floor, as resting contacts do; saved and loaded there, it must stay
+// where it lay rather than count as sunken and be carried off to the delivery point.
+TEST(Furniture, APieceRestingAHairBelowTheFloorStaysWhereItLies) {
+    FurnitureStore store;
+    for (const float y : {-0.00002f, -0.004f}) {
+        auto& resting = store.Spawn("ShelvingUnit_Small", {4, y, 2});
+        store.scene.world.Step(kDt);
+        EXPECT_NEAR(resting.GetTransform().Position().x, 4.0f, 1e-4f) << "at y " << y;
+        EXPECT_NEAR(resting.GetTransform().Position().z, 2.0f, 1e-4f) << "at y " << y;
+        engine::Destroy(&resting.GetGameObject());
+        store.scene.world.Step(kDt);
+    }
+}
+
 TEST(Furniture, SaveAndLoadKeepStockedUnitsAndDropTheSoldOne) {
     store_fixture::TempSaveFolder folder;
     const auto cereal = [](const FurnitureStore& s) { return s.ProductOf(Section::Shelf); };
