@@ -4,6 +4,8 @@
 
 #include "engine/platform/Folders.h"
 #include "game/save/SaveSystem.h"
+#include "game/save/SavedStoreLimits.h"
+#include "game/save/UnreadableSave.h"
 #include "game/stock/Box.h"
 
 #include <functional>
@@ -35,16 +37,16 @@ TEST(SaveLimitTest, ASaveBeyondWhatTheStoreHoldsIsRefusedAndKept) {
         std::function<void(GameData&)> fill;
     } cases[] = {
         {"one furniture piece too many",
-         [](GameData& d) { d.SavedFurnitures.assign(DataManager::MaxSavedFurnitures + 1, Piece()); }},
+         [](GameData& d) { d.SavedFurnitures.assign(SavedStoreLimits::MaxSavedFurnitures + 1, Piece()); }},
         {"one loose box too many",
          [](GameData& d) {
-             for (size_t i = 0; i <= DataManager::MaxSavedBoxes; ++i)
+             for (size_t i = 0; i <= SavedStoreLimits::MaxSavedBoxes; ++i)
                  d.SavedBoxes.push_back(LooseBox(0.001f * static_cast<float>(i)));
          }},
         {"loose boxes and boxes on racks together too many",
          [](GameData& d) {
-             d.SavedBoxes.assign(DataManager::MaxSavedBoxes / 2, LooseBox(1.0f));
-             RackData rack{1, std::vector<int32_t>(DataManager::MaxSavedBoxes / 2 + 1, 4)};
+             d.SavedBoxes.assign(SavedStoreLimits::MaxSavedBoxes / 2, LooseBox(1.0f));
+             RackData rack{1, std::vector<int32_t>(SavedStoreLimits::MaxSavedBoxes / 2 + 1, 4)};
              d.SavedFurnitures.push_back(Piece(std::vector<RackData>{rack}));
          }},
     };
@@ -69,7 +71,7 @@ TEST(SaveLimitTest, ASaveBeyondWhatTheStoreHoldsIsRefusedAndKept) {
         EXPECT_EQ(folder.Bytes(folder.SaveFile()), bytes) << "left as it was until a save";
 
         manager.SaveGameClick();
-        EXPECT_EQ(folder.Bytes(folder.Path() / DataManager::UnreadableSavesFolder / "GameData.unreadable.dat"), bytes);
+        EXPECT_EQ(folder.Bytes(folder.Path() / UnreadableSave::Folder / "GameData.unreadable.dat"), bytes);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/furniture/ShelvingUnit.h"
 #include "game/furniture/StorageRack.h"
 #include "game/save/SaveSystem.h"
+#include "game/save/UnreadableSave.h"
 #include "game/stock/Box.h"
 #include "game/stock/Shelf.h"
 #include "tests/support/FileSizeLimit.h"
@@ -228,8 +229,8 @@ TEST(SaveLoadTest, UnreadableSaveStartsANewGameAndIsKept) {
         manager.SaveGameClick();
         EXPECT_EQ(store.message->Text(), "Game saved successfully");
         // Kept in a subfolder, which the menu neither counts as a save nor deletes.
-        EXPECT_EQ(folder.Files(), (std::vector<std::string>{"GameData.dat", DataManager::UnreadableSavesFolder}));
-        EXPECT_EQ(folder.Bytes(folder.Path() / DataManager::UnreadableSavesFolder / "GameData.unreadable.dat"), bad);
+        EXPECT_EQ(folder.Files(), (std::vector<std::string>{"GameData.dat", UnreadableSave::Folder}));
+        EXPECT_EQ(folder.Bytes(folder.Path() / UnreadableSave::Folder / "GameData.unreadable.dat"), bad);
         EXPECT_EQ(SaveSystem::LoadData(folder.Path().string(), "GameData").Status, SaveSystem::LoadStatus::Loaded);
     }
 }

@@ -1,16 +1,15 @@
-// The checks of DataManager on the progress a loaded save holds: a damaged or hand-edited file must neither
-// take money away nor carry impossible values into the game and into every later save.
+#include "game/save/SavedProgressChecks.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/core/DataManager.h"
 #include "game/core/GameConfig.h"
 #include "game/store/StoreManager.h"
 #include "game/store/VirtualKeyboard.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <optional>
+#include <string>
 
 namespace Quillmarsh::Aislewise {
 
@@ -35,16 +34,18 @@ std::string CutToUnits(const std::string& text, size_t limit) {
     return cut;
 }
 
-} // namespace
-
-int32_t DataManager::HighestReachableLevel() const {
+/// The highest level a save may hold: the first whose requirement no experience total reaches (the largest int),
+/// and never above the saved-level cap for a curve that stays within reach.
+int32_t HighestReachableLevel(const SavedProgressChecks::ExperienceCurve& experienceToPass) {
     int32_t level = 1;
-    while (level < MaxSavedLevel && ExperienceToPass(level) < INT32_MAX)
+    while (level < SavedProgressChecks::MaxSavedLevel && experienceToPass(level) < INT32_MAX)
         ++level;
     return level;
 }
 
-void DataManager::ClampSavedProgress() {
+} // namespace
+
+void SavedProgressChecks::Clamp(GameData& data, const ExperienceCurve& experienceToPass) {
     const engine::Decimal zero(0);
     if (data.PendingOrdersValue < zero) {
         engine::Log::Warning("Saved value of pending orders {} is out of range; 0 is used",
@@ -61,14 +62,14 @@ void DataManager::ClampSavedProgress() {
     // The curve never falls, so a level is reachable exactly when the one below it can still be passed.
     if (level < 1) {
         data.CurrentLevel = 1;
-    } else if (level > 1 && (level > MaxSavedLevel || ExperienceToPass(level - 1) == INT32_MAX)) {
-        data.CurrentLevel = HighestReachableLevel();
+    } else if (level > 1 && (level > MaxSavedLevel || experienceToPass(level - 1) == INT32_MAX)) {
+        data.CurrentLevel = HighestReachableLevel(experienceToPass);
     }
     if (data.CurrentLevel != level)
         engine::Log::Warning("Saved level {} is out of range; {} is used", level, data.CurrentLevel);
 
     const int32_t experience = data.CurrentExperience;
-    const int32_t requirement = ExperienceToPass(data.CurrentLevel);
+    const int32_t requirement = experienceToPass(data.CurrentLevel);
     data.CurrentExperience = std::clamp(experience, 0, std::max(0, requirement - 1));
     if (data.CurrentExperience != experience)
         engine::Log::Warning("Saved experience {} is out of range for level {}; {} is used", experience,
