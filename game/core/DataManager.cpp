@@ -10,8 +10,8 @@
 #include "game/furniture/Furniture.h"
 #include "game/player/Message.h"
 #include "game/player/UIManager.h"
+#include "game/save/LoadedSaveChecks.h"
 #include "game/save/SaveCollector.h"
-#include "game/save/SavedProgressChecks.h"
 
 #include <algorithm>
 
@@ -99,7 +99,7 @@ void DataManager::StartNewGame() {
 void DataManager::RestoreSavedStore() {
     if (SaveNotice notice = restorer.Restore(data, *this); !notice.IsEmpty())
         pendingLoadNotice = std::move(notice);
-    SavedProgressChecks::Clamp(data, [this](int32_t level) { return ExperienceToPass(level); });
+    LoadedSaveChecks::ClampProgress(data, [this](int32_t level) { return ExperienceToPass(level); });
     SetPlayerMoney(PlayerMoney() + data.PendingOrdersValue);
     data.PendingOrdersValue = engine::Decimal(0);
     SetPlayerMoney(PlayerMoney() + data.UnpaidProductsValue);

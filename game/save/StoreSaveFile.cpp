@@ -1,8 +1,8 @@
 #include "game/save/StoreSaveFile.h"
 
 #include "engine/core/Log.h"
+#include "game/save/LoadedSaveChecks.h"
 #include "game/save/SaveSystem.h"
-#include "game/save/SavedStoreLimits.h"
 
 namespace Quillmarsh::Aislewise {
 
@@ -11,7 +11,7 @@ StoreSaveFile::Loaded StoreSaveFile::Load(std::string_view folder, std::string_v
     Loaded result;
     switch (loaded.Status) {
     case SaveSystem::LoadStatus::Loaded:
-        if (std::string reason = SavedStoreLimits::OversizeReason(loaded.Data); !reason.empty()) {
+        if (std::string reason = LoadedSaveChecks::OversizeReason(loaded.Data); !reason.empty()) {
             // Restoring it would freeze the store for minutes; it stays as it is until the first save sets it aside.
             engine::Log::Error("The saved game is not loaded: {}", reason);
             unreadable.Remember(folder, fileName);

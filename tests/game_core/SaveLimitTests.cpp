@@ -3,8 +3,8 @@
 #include "StoreFixture.h"
 
 #include "engine/platform/Folders.h"
+#include "game/save/LoadedSaveChecks.h"
 #include "game/save/SaveSystem.h"
-#include "game/save/SavedStoreLimits.h"
 #include "game/save/UnreadableSave.h"
 #include "game/stock/Box.h"
 
@@ -37,16 +37,16 @@ TEST(SaveLimitTest, ASaveBeyondWhatTheStoreHoldsIsRefusedAndKept) {
         std::function<void(GameData&)> fill;
     } cases[] = {
         {"one furniture piece too many",
-         [](GameData& d) { d.SavedFurnitures.assign(SavedStoreLimits::MaxSavedFurnitures + 1, Piece()); }},
+         [](GameData& d) { d.SavedFurnitures.assign(LoadedSaveChecks::MaxSavedFurnitures + 1, Piece()); }},
         {"one loose box too many",
          [](GameData& d) {
-             for (size_t i = 0; i <= SavedStoreLimits::MaxSavedBoxes; ++i)
+             for (size_t i = 0; i <= LoadedSaveChecks::MaxSavedBoxes; ++i)
                  d.SavedBoxes.push_back(LooseBox(0.001f * static_cast<float>(i)));
          }},
         {"loose boxes and boxes on racks together too many",
          [](GameData& d) {
-             d.SavedBoxes.assign(SavedStoreLimits::MaxSavedBoxes / 2, LooseBox(1.0f));
-             RackData rack{1, std::vector<int32_t>(SavedStoreLimits::MaxSavedBoxes / 2 + 1, 4)};
+             d.SavedBoxes.assign(LoadedSaveChecks::MaxSavedBoxes / 2, LooseBox(1.0f));
+             RackData rack{1, std::vector<int32_t>(LoadedSaveChecks::MaxSavedBoxes / 2 + 1, 4)};
              d.SavedFurnitures.push_back(Piece(std::vector<RackData>{rack}));
          }},
     };

@@ -3,8 +3,8 @@
 #include "StoreFixture.h"
 
 #include "engine/platform/Folders.h"
+#include "game/save/LoadedSaveChecks.h"
 #include "game/save/SaveSystem.h"
-#include "game/save/SavedProgressChecks.h"
 #include "game/store/Expansion.h"
 #include "game/store/StoreManager.h"
 
@@ -108,7 +108,7 @@ TEST(SavedRanges, OutOfRangeValuesAreClampedOnLoadAndTheFileIsKept) {
         {"day_negative", [](GameData& d) { d.TotalDays = -40; },
          [](DataManager& m) { EXPECT_EQ(m.Data().TotalDays, 1); }, 1},
         {"day_absurd", [](GameData& d) { d.TotalDays = INT_MAX; },
-         [](DataManager& m) { EXPECT_EQ(m.Data().TotalDays, SavedProgressChecks::MaxSavedDay); }, 1},
+         [](DataManager& m) { EXPECT_EQ(m.Data().TotalDays, LoadedSaveChecks::MaxSavedDay); }, 1},
         {"name_of_a_megabyte", [](GameData& d) { d.StoreName = std::string(1 << 20, 'A'); },
          [](DataManager& m) { EXPECT_EQ(m.Data().StoreName, std::string(15, 'A')); }, 1},
         // Counted as the keyboard counts while typing: two-byte letters are one each, a four-byte symbol two.

@@ -1,10 +1,12 @@
-#include "game/save/SavedProgressChecks.h"
+#include "game/save/LoadedSaveChecks.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/GameConfig.h"
 #include "game/store/StoreManager.h"
 #include "game/store/VirtualKeyboard.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <climits>
@@ -36,16 +38,30 @@ std::string CutToUnits(const std::string& text, size_t limit) {
 
 /// The highest level a save may hold: the first whose requirement no experience total reaches (the largest int),
 /// and never above the saved-level cap for a curve that stays within reach.
-int32_t HighestReachableLevel(const SavedProgressChecks::ExperienceCurve& experienceToPass) {
+int32_t HighestReachableLevel(const LoadedSaveChecks::ExperienceCurve& experienceToPass) {
     int32_t level = 1;
-    while (level < SavedProgressChecks::MaxSavedLevel && experienceToPass(level) < INT32_MAX)
+    while (level < LoadedSaveChecks::MaxSavedLevel && experienceToPass(level) < INT32_MAX)
         ++level;
     return level;
 }
 
 } // namespace
 
-void SavedProgressChecks::Clamp(GameData& data, const ExperienceCurve& experienceToPass) {
+std::string LoadedSaveChecks::OversizeReason(const GameData& data) {
+    size_t boxes = data.SavedBoxes.size();
+    for (const FurnitureData& piece : data.SavedFurnitures)
+        if (piece.SavedRacks)
+            for (const RackData& rack : *piece.SavedRacks)
+                boxes += rack.Quantities.size();
+    if (data.SavedFurnitures.size() > MaxSavedFurnitures)
+        return fmt::format("it holds {} furniture pieces, more than the {} a store can take",
+                           data.SavedFurnitures.size(), MaxSavedFurnitures);
+    if (boxes > MaxSavedBoxes)
+        return fmt::format("it holds {} boxes, more than the {} a store can take", boxes, MaxSavedBoxes);
+    return {};
+}
+
+void LoadedSaveChecks::ClampProgress(GameData& data, const ExperienceCurve& experienceToPass) {
     const engine::Decimal zero(0);
     if (data.PendingOrdersValue < zero) {
         engine::Log::Warning("Saved value of pending orders {} is out of range; 0 is used",
