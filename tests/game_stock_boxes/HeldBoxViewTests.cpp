@@ -11,41 +11,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/player/PlayerController.h"
 #include "game/stock/Box.h"
+#include "tests/support/ScopedGameFolders.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace Quillmarsh::Aislewise;
-namespace fs = std::filesystem;
-
-/// Fresh save and preferences folders, for the test's life.
-class ScopedFolders {
-public:
-    ScopedFolders() {
-        folder = fs::temp_directory_path() / ("aislewise_held_" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "data");
-        fs::create_directories(folder / "config");
-        ::setenv("AISLEWISE_DATA_DIR", (folder / "data").c_str(), 1);
-        ::setenv("AISLEWISE_CONFIG_DIR", (folder / "config").c_str(), 1);
-    }
-    ~ScopedFolders() {
-        ::unsetenv("AISLEWISE_DATA_DIR");
-        ::unsetenv("AISLEWISE_CONFIG_DIR");
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-
-private:
-    fs::path folder;
-};
 
 /// Share of the screen covered by the triangles of every renderer under `root`, sampled on a grid of cells,
 /// each projected as the renderer's held pass does: the main camera's GL projection times its GL view.
@@ -100,7 +76,7 @@ struct HeldCase {
 class HeldBoxView : public testing::TestWithParam<HeldCase> {};
 
 TEST_P(HeldBoxView, TheCarriedBoxTakesAtMostASixthOfTheView) {
-    ScopedFolders folders;
+    testing_support::ScopedGameFolders folders("held");
     testing_support::TestWorld world;
     SceneRegistry::RegisterScenes();
     engine::Screen::width = 1280;

@@ -13,40 +13,17 @@
 #include "game/player/PlayerController.h"
 #include "game/store/EntranceDoor.h"
 #include "game/store/StoreSign.h"
+#include "tests/support/ScopedGameFolders.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace Quillmarsh::Aislewise;
-namespace fs = std::filesystem;
-
-class ScopedFolders {
-public:
-    ScopedFolders() {
-        folder = fs::temp_directory_path() / ("aislewise_front_" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "data");
-        fs::create_directories(folder / "config");
-        ::setenv("AISLEWISE_DATA_DIR", (folder / "data").c_str(), 1);
-        ::setenv("AISLEWISE_CONFIG_DIR", (folder / "config").c_str(), 1);
-    }
-    ~ScopedFolders() {
-        ::unsetenv("AISLEWISE_DATA_DIR");
-        ::unsetenv("AISLEWISE_CONFIG_DIR");
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-
-private:
-    fs::path folder;
-};
 
 constexpr float EyeHeight = 1.6f;
 
@@ -67,7 +44,7 @@ engine::Vector3 ColliderCentre(const engine::Component& component) {
 }
 
 TEST(StoreFrontReach, TheSignAndTheDoorsAreInReachWithTheDoorsOpenOrShut) {
-    ScopedFolders folders;
+    testing_support::ScopedGameFolders folders("front");
     testing_support::TestWorld world;
     SceneRegistry::RegisterScenes();
     engine::Screen::width = 1280;
