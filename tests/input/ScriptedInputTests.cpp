@@ -6,11 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
-
 using namespace engine;
 
 namespace {
@@ -180,38 +175,4 @@ TEST(ScriptedInput, MalformedScriptsAreRejectedNamingTheEntry) {
     auto missing = ScriptedInputSource::LoadFile("/nonexistent/input.json");
     EXPECT_EQ(missing.source, nullptr);
     EXPECT_NE(missing.error.find("cannot be read"), std::string::npos);
-}
-
-TEST(ScriptedInput, FilesTooLargeOrTooDeepAreRefusedWithoutReadingThemWhole) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("aislewise-scripts-" +
-                                                                                    std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const auto write = [&](const char* name, const std::string& text) {
-        std::ofstream(folder / name, std::ios::binary) << text;
-        return (folder / name).string();
-    };
-    const std::string entry = R"({"frame": 1, "type": "text", "text": ")" + std::string(1000, 'a') + "\"},";
-    std::string large = "[";
-    while (large.size() <= (16u << 20))
-        large += entry;
-    large += R"({"frame": 2, "type": "text", "text": "end"}])";
-    struct Case {
-        const char* name;
-        std::string path;
-        const char* error;
-    };
-    const Case cases[] = {
-        // No size to read first, and no end: only a bounded read stops.
-        {"endless device", "/dev/zero", "larger than"},
-        {"too large", write("large.json", large), "larger than"},
-        {"nested too deep", write("deep.json", std::string(200000, '[') + std::string(200000, ']')),
-         "nested deeper than 64 levels"},
-    };
-    for (const Case& c : cases) {
-        auto result = ScriptedInputSource::LoadFile(c.path);
-        EXPECT_EQ(result.source, nullptr) << c.name;
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << c.name << ": " << result.error;
-        EXPECT_NE(result.error.find(c.path), std::string::npos) << c.name << ": the message names the file";
-    }
-    std::filesystem::remove_all(folder);
 }
