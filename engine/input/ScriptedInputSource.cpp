@@ -147,7 +147,7 @@ ScriptedInputSource::LoadResult ScriptedInputSource::LoadFile(const std::string&
     if (file.isTooLarge)
         return {nullptr, fmt::format("input script '{}': larger than {} bytes", path, BoundedJson::MaxInputScriptBytes)};
     if (!file)
-        return {nullptr, fmt::format("input script '{}': cannot be read ({})", path, file.error)};
+        return {nullptr, fmt::format("input script '{}': cannot be read", path)};
     return Parse(file.Text(), fmt::format("input script '{}'", path));
 }
 
