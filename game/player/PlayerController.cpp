@@ -12,7 +12,6 @@
 #include "game/customers/CheckoutCounter.h"
 #include "game/customers/CheckoutItem.h"
 #include "game/furniture/Furniture.h"
-#include "game/furniture/Rack.h"
 #include "game/furniture/ShelvingUnit.h"
 #include "game/player/UIManager.h"
 #include "game/stock/Box.h"
@@ -31,20 +30,6 @@ using Quillmarsh::Aislewise::GameConfig;
 using Quillmarsh::Aislewise::IInteractable;
 using Quillmarsh::Aislewise::PriceCustomizer;
 using Quillmarsh::Aislewise::ShelvingUnit;
-
-namespace {
-void SetOutline(const engine::Ref<engine::Outline>& outline, bool enabled) {
-    if (engine::Outline* o = outline.Get())
-        o->SetEnabled(enabled);
-}
-
-/// Opens a fridge's or freezer's doors for what the player just did to one of its shelves.
-void OpenUnitOf(Shelf& shelf) {
-    ShelvingUnit* unit = shelf.ShelvingUnit.Get();
-    if (unit && !unit->IsOpen())
-        unit->Open(true, true);
-}
-} // namespace
 
 IPlayerHands& HandsOf(PlayerController& player) {
     return player;
@@ -66,11 +51,12 @@ void PlayerController::SetStateManager(std::unique_ptr<PlayerStateManager> manag
 }
 
 Shelf* PlayerController::LastShelf() const {
-    return lastShelf.Get();
+    // The price search aims in Free, the restock search in Holding: a change of state forgets both.
+    return lastShelf.Get() ? lastShelf.Get() : shelfRestocking.LastShelf();
 }
 
 Rack* PlayerController::LastRack() const {
-    return lastRack.Get();
+    return rackRestocking.LastRack();
 }
 
 void PlayerController::Awake() {
@@ -117,7 +103,7 @@ void PlayerController::RunSearches() {
         Work();
         break;
     case PlayerState::Holding:
-        DetectShelfToRestock();
+        shelfRestocking.Detect(*this);
         DetectRack();
         break;
     case PlayerState::Free:
@@ -140,7 +126,7 @@ void PlayerController::SyncOffersWithState() {
     offersChangeCount = stateManager->ChangeCount();
     // The searches offered Price, Place and Take for the state just left; a control left standing would act in
     // a state it was never meant for (a second box taken while one is held, a price panel over a held box).
-    if (lastShelf.Raw() || lastRack.Raw() || OutlineShelf || !OutlineHoldBoxes.empty()) {
+    if (lastShelf.Raw() || rackRestocking.HasOffers() || OutlineShelf || shelfRestocking.HasOffers()) {
         ToggleAction(ActionType::Price, false);
         ToggleAction(ActionType::Label, false);
         ToggleAction(ActionType::Place, false);
@@ -148,13 +134,9 @@ void PlayerController::SyncOffersWithState() {
     }
     SetOutline(OutlineShelf, false);
     OutlineShelf.Reset();
-    for (auto& outline : OutlineHoldBoxes)
-        SetOutline(outline, false);
-    OutlineHoldBoxes.clear();
-    SetOutline(OutlineHoldRack, false);
-    OutlineHoldRack.Reset();
+    shelfRestocking.Reset();
+    rackRestocking.Reset();
     lastShelf.Reset();
-    lastRack.Reset();
 }
 
 bool PlayerController::CastViewRay(uint32_t layerMask, engine::RaycastHit& hit) {
@@ -171,21 +153,6 @@ engine::Camera* PlayerController::MainCamera() {
     if (!mainCamera)
         WarnOnce("finds no main camera; it cannot aim at anything");
     return mainCamera.Get();
-}
-
-/// The component of type T on what the view ray finds on `layerMask`: null on no hit, and, reported once, on a
-/// hit that lacks one (a scene fault that must not stop the player).
-template <class T>
-T* PlayerController::FindInView(uint32_t layerMask, const char* layerName, engine::GameObject** hitObject) {
-    engine::RaycastHit hit;
-    if (!CastViewRay(layerMask, hit))
-        return nullptr;
-    if (hitObject)
-        *hitObject = hit.gameObject;
-    T* found = hit.gameObject->GetComponent<T>();
-    if (!found)
-        WarnOnce("sees \"" + hit.gameObject->Name() + "\" on the " + layerName + " layer with nothing to use; ignored");
-    return found;
 }
 
 void PlayerController::DetectInteractable() {
@@ -331,9 +298,7 @@ void PlayerController::EnterShelfPanel(Shelf& shelf, engine::ui::UiEvent<>& onCl
     // A rack seen at the same time is decided afresh once the panel closes.
     ToggleAction(ActionType::Take, false);
     ToggleAction(ActionType::Place, false);
-    SetOutline(OutlineHoldRack, false);
-    OutlineHoldRack.Reset();
-    lastRack.Reset();
+    rackRestocking.Reset();
     stateManager->PushState(PlayerState::Busy);
     // The Busy round trip is the panel's, not a new state for the searches: they must not forget the shelf.
     offersChangeCount = stateManager->ChangeCount();
@@ -388,141 +353,15 @@ Box* PlayerController::HeldBox() const {
     return dynamic_cast<Box*>(lastInteractable.Get());
 }
 
-void PlayerController::DetectShelfToRestock() {
-    const GameConfig* config = GameConfig::Instance();
-    Box* box = HeldBox();
-    Shelf* shelf = config && box && box->IsOpen() ? FindInView<Shelf>(config->ShelfLayer(), "shelf") : nullptr;
-    if (shelf) {
-        if (shelf == lastShelf.Get())
-            return;
-        for (auto& outline : OutlineHoldBoxes)
-            SetOutline(outline, false);
-        OutlineHoldBoxes.clear();
-        for (engine::Outline* outline : shelf->GetComponentsInChildren<engine::Outline>()) {
-            OutlineHoldBoxes.emplace_back(outline);
-            outline->SetEnabled(true);
-        }
-        SetFocusedOutline(false);
-        engine::Ref<Box> heldBox(box);
-        engine::Ref<Shelf> target(shelf);
-        if (box->Quantity() > 0)
-            ToggleAction(ActionType::Place, true, OfferedNow([this, heldBox, target] {
-                             if (heldBox && target)
-                                 FinishRestock(heldBox->Place(*target), *target);
-                         }));
-        if (shelf->Quantity() > 0)
-            ToggleAction(ActionType::Take, true, OfferedNow([this, heldBox, target] {
-                             if (heldBox && target)
-                                 FinishRestock(heldBox->Take(*target), *target);
-                         }));
-        else
-            ToggleAction(ActionType::Take, false);
-        lastShelf = shelf;
-    } else if (lastShelf) {
-        for (auto& outline : OutlineHoldBoxes)
-            SetOutline(outline, false);
-        ToggleAction(ActionType::Place, false);
-        ToggleAction(ActionType::Take, false);
-        lastShelf.Reset();
-        OutlineHoldBoxes.clear();
-    }
-}
-
-void PlayerController::FinishRestock(bool isMoved, Shelf& shelf) {
-    if (isMoved)
-        OpenUnitOf(shelf);
-}
-
 void PlayerController::DetectRack() {
-    const GameConfig* config = GameConfig::Instance();
-    Rack* rack = config ? FindInView<Rack>(config->RackLayer(), "rack") : nullptr;
-    if (rack) {
-        const PlayerState state = stateManager->CurrentState();
-        const Box* box = HeldBox();
-        const bool canPlace = state == PlayerState::Holding && box && box->Quantity() > 0;
-        const bool canTake = state == PlayerState::Free && rack->BoxQuantity() > 0;
-
-        engine::Outline* outline = rack->GetComponentInChildren<engine::Outline>();
-        if (OutlineHoldRack && OutlineHoldRack.Get() != outline)
-            SetOutline(OutlineHoldRack, false);
-        OutlineHoldRack = outline;
-        SetOutline(OutlineHoldRack, canPlace || canTake);
-        SetFocusedOutline(!(canPlace || canTake));
-
-        if (rack != lastRack.Get()) {
-            ToggleAction(ActionType::Place, false);
-            ToggleAction(ActionType::Take, false);
-            engine::Ref<Rack> target(rack);
-            if (canPlace)
-                ToggleAction(ActionType::Place, true, OfferedNow([this, target] {
-                                 if (target)
-                                     StoreOnRack(*target, true);
-                             }));
-            else if (canTake)
-                ToggleAction(ActionType::Take, true, OfferedNow([this, target] {
-                                 if (target)
-                                     TakeFromRack(*target);
-                             }));
-            lastRack = rack;
-        }
-    } else if (lastRack) {
-        SetOutline(OutlineHoldRack, false);
-        ToggleAction(ActionType::Place, false);
-        ToggleAction(ActionType::Take, false);
-        lastRack.Reset();
-        OutlineHoldRack.Reset();
-        // The view may have gone from the rack straight to a shelf, whose restock controls were just withdrawn
-        // with the rack's: forgetting the shelf makes the restock search offer them again on the next frame.
-        if (stateManager->CurrentState() == PlayerState::Holding)
-            lastShelf.Reset();
-    }
-}
-
-void PlayerController::StoreOnRack(Rack& rack, bool isOfferedBySearch) {
-    Box* box = HeldBox();
-    if (!box)
-        return;
-    const int before = rack.BoxQuantity();
-    box->Store(rack, true);
-    if (rack.BoxQuantity() > before)
-        lastInteractable.Reset();
-    ToggleAction(ActionType::Place, false);
-    const bool isNothingHeld = !lastInteractable;
-    if (rack.BoxQuantity() > 0 && isNothingHeld) {
-        SetFocusedOutline(false);
-        SetOutline(OutlineHoldRack, true);
-        engine::Ref<Rack> target(&rack);
-        ToggleAction(ActionType::Take, true, OfferedNow([this, target] {
-                         if (target)
-                             TakeFromRack(*target);
-                     }));
-    } else if (isOfferedBySearch) {
-        SetFocusedOutline(false);
-        SetOutline(OutlineHoldRack, true);
-    }
-}
-
-void PlayerController::TakeFromRack(Rack& rack) {
-    rack.RetrieveBox(*this);
-    HandleAfterTakeUI(rack);
+    // The view may have gone from the rack straight to a shelf, whose restock controls were just withdrawn with
+    // the rack's: forgetting the shelf makes the restock search offer them again on the next frame.
+    if (rackRestocking.Detect(*this) && stateManager->CurrentState() == PlayerState::Holding)
+        shelfRestocking.Forget();
 }
 
 void PlayerController::HandleAfterTakeUI(Rack& rack) {
-    ToggleAction(ActionType::Take, false);
-    const Box* box = HeldBox();
-    if (box && box->Quantity() > 0) {
-        SetOutline(OutlineHoldRack, true);
-        SetFocusedOutline(false);
-        engine::Ref<Rack> target(&rack);
-        ToggleAction(ActionType::Place, true, OfferedNow([this, target] {
-                         if (target)
-                             StoreOnRack(*target, false);
-                     }));
-    } else {
-        ToggleAction(ActionType::Place, false);
-        SetOutline(OutlineHoldRack, false);
-        SetFocusedOutline(true);
-    }
+    rackRestocking.HandleAfterTake(*this, rack);
 }
 
 void PlayerController::Work() {
@@ -558,6 +397,14 @@ PlayerController::Action PlayerController::OfferedNow(Action handler) {
         if (self && self->StateManager().ChangeCount() == offeredIn)
             handler();
     };
+}
+
+void PlayerController::OfferAction(ActionType type, Action handler) {
+    ToggleAction(type, true, OfferedNow(std::move(handler)));
+}
+
+void PlayerController::WithdrawAction(ActionType type) {
+    ToggleAction(type, false);
 }
 
 void PlayerController::ToggleAction(ActionType type, bool active, Action action) {

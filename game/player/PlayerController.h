@@ -3,12 +3,15 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "engine/ui/UiEvent.h"
+#include "game/furniture/RackRestocking.h"
 #include "game/player/ActionType.h"
 #include "game/player/IInteractable.h"
 #include "game/player/IPlayerHands.h"
+#include "game/player/IRestockingPlayer.h"
 #include "game/player/PlayerMotion.h"
 #include "game/player/PlayerMotionSettings.h"
 #include "game/player/PlayerStateManager.h"
+#include "game/stock/ShelfRestocking.h"
 
 #include <functional>
 #include <memory>
@@ -32,7 +35,10 @@ class Shelf;
 /// The first-person player of the store: walks, looks, falls, sways and bobs the hold point, plays footsteps,
 /// and by its state focuses and uses what it looks at, offers the shelf and rack controls, or scans checkout
 /// items. Walking and looking stop in Working, Busy and Paused; falling and sway never do.
-class PlayerController : public engine::Component, public PlayerMotionSettings, public IPlayerHands {
+class PlayerController : public engine::Component,
+                         public PlayerMotionSettings,
+                         public IPlayerHands,
+                         public IRestockingPlayer {
 public:
     // Scene data besides the walking and view tuning; the values are the class defaults.
     /// Metres every view ray reaches.
@@ -69,7 +75,7 @@ public:
     void HandleAfterTakeUI(Rack& rack);
 
     /// The focused object: in Holding the held box, in Working the checkout counter; null when none.
-    Quillmarsh::Aislewise::IInteractable* LastInteractable() const { return lastInteractable.Get(); }
+    Quillmarsh::Aislewise::IInteractable* LastInteractable() const override { return lastInteractable.Get(); }
     Shelf* LastShelf() const;
     Rack* LastRack() const;
     /// This frame's walking velocity, world metres per second.
@@ -96,7 +102,6 @@ private:
 
     void DetectInteractable();
     void DetectShelfToCustomize();
-    void DetectShelfToRestock();
     void DetectRack();
     void Work();
 
@@ -106,10 +111,6 @@ private:
     /// stays remembered, so its controls return only once the view has left it.
     void EnterShelfPanel(Shelf& shelf, engine::ui::UiEvent<>& onClose);
     void LeaveShelfPanel();
-    /// After a model moved (or not) between the held box and a shelf.
-    void FinishRestock(bool isMoved, Shelf& shelf);
-    void StoreOnRack(Rack& rack, bool isOfferedBySearch);
-    void TakeFromRack(Rack& rack);
 
     /// Wraps a control's handler so that it runs only while the state it was offered in still holds.
     Action OfferedNow(Action handler);
@@ -119,33 +120,36 @@ private:
     void SyncOffersWithState();
     void ResetHoldProgress();
     void DefocusCurrent();
-    void SetFocusedOutline(bool enabled);
+    void SetFocusedOutline(bool enabled) override;
 
     /// The use input this frame: the left mouse button away from widgets, or the on-screen interact button.
     void TrackUsePress();
     bool IsUseHeld() const;
     bool IsUsePressed() const;
-    /// The held box, when the state is Holding and the focused object is one.
-    Box* HeldBox() const;
     engine::Camera* MainCamera();
-    bool CastViewRay(uint32_t layerMask, engine::RaycastHit& hit);
-    template <class T>
-    T* FindInView(uint32_t layerMask, const char* layerName, engine::GameObject** hitObject = nullptr);
-    /// Logs a scene fault once per kind, so a broken scene reports itself without flooding the log.
-    void WarnOnce(const std::string& fault);
+
+    // What the restocking searches use of the player.
+    PlayerState CurrentState() const override { return stateManager->CurrentState(); }
+    bool CastViewRay(uint32_t layerMask, engine::RaycastHit& hit) override;
+    void WarnOnce(const std::string& fault) override;
+    Box* HeldBox() const override;
+    void OfferAction(Quillmarsh::Aislewise::ActionType type, Action handler) override;
+    void WithdrawAction(Quillmarsh::Aislewise::ActionType type) override;
+    void ReleaseFocused() override { lastInteractable.Reset(); }
+    PlayerController& Controller() override { return *this; }
     PlayerMotion::Warn Warner();
 
     engine::Ref<engine::Camera> mainCamera;
     PlayerMotion motion;
     bool isMobileControl = false;
     engine::Ref<Quillmarsh::Aislewise::IInteractable> lastInteractable;
+    /// The shelf aimed at for its price and label.
     engine::Ref<Shelf> lastShelf;
-    engine::Ref<Rack> lastRack;
     float interactHoldDuration = 0.0f;
     engine::Ref<engine::Outline> interactableOut;
     engine::Ref<engine::Outline> OutlineShelf;
-    std::vector<engine::Ref<engine::Outline>> OutlineHoldBoxes;
-    engine::Ref<engine::Outline> OutlineHoldRack;
+    ShelfRestocking shelfRestocking;
+    RackRestocking rackRestocking;
     std::unique_ptr<PlayerStateManager> stateManager;
 
     /// The state change the searches' current offers were decided in.
