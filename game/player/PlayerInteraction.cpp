@@ -29,10 +29,10 @@ using Quillmarsh::Aislewise::IInteractable;
 using Quillmarsh::Aislewise::PriceCustomizer;
 using Quillmarsh::Aislewise::ShelvingUnit;
 
-PlayerInteraction::PlayerInteraction(IInteractionHost& controller) : host(&controller) {}
+PlayerInteraction::PlayerInteraction(IInteractionHost& controller) : host(controller) {}
 
 PlayerStateManager& PlayerInteraction::States() const {
-    return host->Hands().StateManager();
+    return host.Hands().StateManager();
 }
 
 Shelf* PlayerInteraction::LastShelf() const {
@@ -45,11 +45,11 @@ Rack* PlayerInteraction::LastRack() const {
 }
 
 PlayerController& PlayerInteraction::Controller() {
-    return *host->Hands().Handle();
+    return *host.Hands().Handle();
 }
 
 void PlayerInteraction::WarnOnce(const std::string& fault) {
-    host->WarnOnce(fault);
+    host.WarnOnce(fault);
 }
 
 void PlayerInteraction::RunSearches() {
@@ -97,11 +97,11 @@ void PlayerInteraction::SyncOffersWithState() {
 }
 
 bool PlayerInteraction::CastViewRay(uint32_t layerMask, engine::RaycastHit& hit) {
-    engine::Camera* camera = host->MainCamera();
+    engine::Camera* camera = host.MainCamera();
     if (!camera)
         return false;
     const engine::Ray ray = camera->ViewportPointToRay(engine::Vector2(0.5f, 0.5f));
-    return engine::Physics::Raycast(ray, hit, host->InteractDistance(), layerMask);
+    return engine::Physics::Raycast(ray, hit, host.InteractDistance(), layerMask);
 }
 
 void PlayerInteraction::DetectInteractable() {
@@ -137,8 +137,8 @@ void PlayerInteraction::DetectInteractable() {
         if (IsUseHeld()) {
             interactHoldDuration += engine::Time::deltaTime;
             if (UIManager* display = UIManager::Instance())
-                display->UpdateHoldProgress(interactHoldDuration / host->InteractHoldThreshold());
-            if (interactHoldDuration >= host->InteractHoldThreshold()) {
+                display->UpdateHoldProgress(interactHoldDuration / host.InteractHoldThreshold());
+            if (interactHoldDuration >= host.InteractHoldThreshold()) {
                 InteractWithCurrent();
                 ResetHoldProgress();
             }
@@ -168,7 +168,7 @@ void PlayerInteraction::SetFocusedOutline(bool enabled) {
 }
 
 void PlayerInteraction::TrackUsePress() {
-    if (host->IsMobileControl())
+    if (host.IsMobileControl())
         return;
     // A click on a slider, a panel or an on-screen button is the widget's, not the world's, for as long as it
     // is held.
@@ -179,13 +179,13 @@ void PlayerInteraction::TrackUsePress() {
 }
 
 bool PlayerInteraction::IsUseHeld() const {
-    if (host->IsMobileControl())
+    if (host.IsMobileControl())
         return engine::Input::GetButton("Interact");
     return isUsePressInWorld && engine::Input::GetMouseButton(0);
 }
 
 bool PlayerInteraction::IsUsePressed() const {
-    if (host->IsMobileControl())
+    if (host.IsMobileControl())
         return engine::Input::GetButtonDown("Interact");
     return isUsePressInWorld && engine::Input::GetMouseButtonDown(0);
 }
@@ -257,7 +257,7 @@ void PlayerInteraction::EnterShelfPanel(Shelf& shelf, engine::ui::UiEvent<>& onC
     SetOutline(OutlineShelf, false);
     // The close event belongs to whoever opened the panel last, with one listener: panels keep theirs, so an
     // opener that only added would pop once more on every later close.
-    engine::Ref<IInteractionHost> self = host;
+    engine::Ref<PlayerController> self = host.Hands().Handle();
     onClose.RemoveAllListeners();
     onClose.AddListener([self, this] {
         if (self)
@@ -322,7 +322,7 @@ void PlayerInteraction::Work() {
     if (!counter || counter->CurrentState() == CheckoutCounter::State::Placing)
         return;
     const GameConfig* config = GameConfig::Instance();
-    engine::Camera* camera = host->MainCamera();
+    engine::Camera* camera = host.MainCamera();
     if (!config || !camera)
         return;
     // On a touch screen the press is the first finger's, wherever the mouse was last.
@@ -330,7 +330,7 @@ void PlayerInteraction::Work() {
         engine::Input::TouchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Input::MousePosition();
     engine::RaycastHit hit;
     const engine::Ray ray = camera->ScreenPointToRay(pointer);
-    if (engine::Physics::Raycast(ray, hit, host->InteractDistance(), config->CheckoutItemLayer()))
+    if (engine::Physics::Raycast(ray, hit, host.InteractDistance(), config->CheckoutItemLayer()))
         if (CheckoutItem* item = hit.gameObject->GetComponent<CheckoutItem>())
             item->Scan();
 }
@@ -338,12 +338,12 @@ void PlayerInteraction::Work() {
 // ---- Controls ----
 
 PlayerInteraction::Action PlayerInteraction::OfferedNow(Action handler) {
-    engine::Ref<IInteractionHost> self = host;
+    engine::Ref<PlayerController> self = host.Hands().Handle();
     const uint64_t offeredIn = States().ChangeCount();
-    return [self, offeredIn, handler = std::move(handler)] {
+    return [self, this, offeredIn, handler = std::move(handler)] {
         // The control may still be on screen for a frame after the state moved on, or be clicked by a key
         // prompt in the same frame: it acts only for the state it was offered in.
-        if (self && self->Hands().StateManager().ChangeCount() == offeredIn)
+        if (self && States().ChangeCount() == offeredIn)
             handler();
     };
 }

@@ -89,7 +89,8 @@ private:
     bool IsUseHeld() const;
     bool IsUsePressed() const;
 
-    engine::Ref<IInteractionHost> host;
+    /// The controller this interaction is part of: it owns the interaction, so it outlives it.
+    IInteractionHost& host;
     engine::Ref<Quillmarsh::Aislewise::IInteractable> lastInteractable;
     /// The shelf aimed at for its price and label.
     engine::Ref<Shelf> lastShelf;
