@@ -18,8 +18,8 @@ class IInteractable;
 } // namespace Quillmarsh::Aislewise
 
 /// What the player's shelf and rack restocking searches need of the player: the view ray, the held box, the
-/// controls and the focused object's outline. The controller implements it, so the searches can live with the
-/// stock and furniture code they drive.
+/// controls and the focused object's outline. The player's interaction implements it, so the searches can live
+/// with the stock and furniture code they drive.
 class IRestockingPlayer {
 public:
     virtual ~IRestockingPlayer() = default;

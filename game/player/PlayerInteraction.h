@@ -25,7 +25,7 @@ class Shelf;
 
 /// The player's half that uses what it looks at: by the player's state it focuses and uses the aimed object,
 /// offers a shelf's price and label panels, runs the shelf and rack restocking searches, or scans checkout
-/// items. Part of its controller, which it reads for the state stack, the camera and the reach.
+/// items. It belongs to its controller, which it reads for the state stack, the camera and the reach.
 class PlayerInteraction : public IRestockingPlayer {
 public:
     explicit PlayerInteraction(IInteractionHost& controller);
