@@ -29,7 +29,7 @@ void DataManager::Awake() {
 }
 
 void DataManager::Start() {
-    restorer.SettleRestoredBoxes();
+    restorer.SettleRestored();
     if (!pendingLoadNotice.IsEmpty())
         ShowMessage(pendingLoadNotice);
     pendingLoadNotice = {};

@@ -76,6 +76,9 @@ void Furniture::Start() {
 }
 
 void Furniture::HandlePlacementIssues() {
+    if (isPlacementHandled)
+        return;
+    isPlacementHandled = true;
     const float y = GetTransform().Position().y;
     if (y > 0.1f && !GetComponent<engine::Rigidbody>()) {
         ActivatePhysics();

@@ -61,6 +61,10 @@ public:
     /// Gives the piece a falling rigid body; a piece that already has one keeps that one.
     void ActivatePhysics();
 
+    /// A repair for pieces that start above the floor (they drop) or below it (they go to the delivery point).
+    /// Done once: the start leaves it be when a restore has done it before.
+    void HandlePlacementIssues();
+
     /// The piece is in move mode.
     bool IsMoving() const { return isMoving; }
     Direction CurrentDirection() const { return currentDirection; }
@@ -88,8 +92,6 @@ protected:
     virtual void Place();
 
     Direction GetFacingDirection() const;
-    /// A repair for pieces that start above the floor (they drop) or below it (they go to the delivery point).
-    void HandlePlacementIssues();
 
     engine::Ref<engine::BoxCollider> col;
     engine::MaterialPtr defaultMaterial;
@@ -106,6 +108,7 @@ private:
 
     std::vector<engine::Ref<engine::Collider>> others;
     bool isMoving = false;
+    bool isPlacementHandled = false;
 };
 
 } // namespace Quillmarsh::Aislewise

@@ -122,6 +122,8 @@ void SaveRestorer::RestoreFurniture(const GameData& data, const IRestoreCatalogu
             unplacedFurnitures.emplace_back(index - 1, record);
             continue;
         }
+        if (auto* piece = created->GetComponent<Furniture>())
+            restoredPieces.emplace_back(piece);
         if (auto* unit = created->GetComponent<ShelvingUnit>()) {
             if (record.SavedShelves)
                 unit->RestoreProductsOnShelves(*record.SavedShelves);
@@ -179,21 +181,31 @@ void SaveRestorer::RestoreBoxes(const GameData& data, const IRestoreCatalogue& c
     }
 }
 
-void SaveRestorer::SettleRestoredBoxes() {
-    std::vector<::Box*> boxes;
+void SaveRestorer::SettleRestored() {
+    std::vector<engine::Rigidbody*> bodies;
     for (const engine::Ref<::Box>& handle : restoredBoxes)
-        if (::Box* box = handle.Get(); box && !box->IsStored() && !box->Player())
-            boxes.push_back(box);
+        if (::Box* box = handle.Get(); box && !box->IsStored() && !box->Player()) {
+            // Every box's collider is in place before any settles, so each finds what lies under it.
+            box->SetActivePhysics(true);
+            if (auto* body = box->GetComponent<engine::Rigidbody>())
+                bodies.push_back(body);
+        }
     restoredBoxes.clear();
-    // Every box's collider is in place before any settles, so each finds what lies under it.
-    for (::Box* box : boxes)
-        box->SetActivePhysics(true);
-    std::stable_sort(boxes.begin(), boxes.end(), [](const ::Box* a, const ::Box* b) {
+    // A piece's own start would give a raised piece its body only after the boxes under it had settled, and it
+    // would then drop onto them, pressing them into what bears them: it is given its body now and settled with
+    // them. A piece on the floor keeps no body, and one below it is sent to the delivery point here as well.
+    for (const engine::Ref<Furniture>& handle : restoredPieces)
+        if (Furniture* piece = handle.Get(); piece && !piece->IsMoving()) {
+            piece->HandlePlacementIssues();
+            if (auto* body = piece->GetComponent<engine::Rigidbody>())
+                bodies.push_back(body);
+        }
+    restoredPieces.clear();
+    std::stable_sort(bodies.begin(), bodies.end(), [](const engine::Rigidbody* a, const engine::Rigidbody* b) {
         return a->GetTransform().Position().y < b->GetTransform().Position().y;
     });
-    for (::Box* box : boxes)
-        if (auto* body = box->GetComponent<engine::Rigidbody>())
-            body->SettleAtRest(MaxRestingLift);
+    for (engine::Rigidbody* body : bodies)
+        body->SettleAtRest(MaxRestingLift);
 }
 
 void SaveRestorer::WriteBackUnplacedRecords(GameData& data) const {
