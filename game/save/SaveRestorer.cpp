@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/serial/Resources.h"
 #include "game/core/Product.h"
@@ -27,6 +30,29 @@ namespace {
 /// How far below a surface a saved box may lie and still be put back on it: a box at rest is saved a little sunk
 /// into what bears it, by as much as the solver lets a stack sink.
 constexpr float MaxRestingLift = 0.05f;
+
+/// How near another solid a raised piece's frame must come to count as held by it.
+constexpr float PieceContactReach = 0.01f;
+
+/// Whether the piece's frame touches a solid that is not its own, whichever way it faces. A piece delivered where
+/// another stood ends wedged against that one's side, held there by the sides alone, and is saved at rest so.
+bool TouchesAnotherSolid(Furniture& piece) {
+    const auto* frame = piece.GetComponent<engine::BoxCollider>();
+    if (!frame)
+        return false;
+    engine::Transform& t = piece.GetTransform();
+    const engine::Vector3 halfExtents = frame->size * t.LossyScale() * 0.5f + engine::Vector3(PieceContactReach);
+    const int layer = piece.GetGameObject().Layer();
+    for (engine::Collider* other :
+         engine::Physics::OverlapBox(t.TransformPoint(frame->center), halfExtents, t.Rotation(),
+                                     engine::Physics::AllLayers, engine::QueryTriggers::Ignore)) {
+        if (&other->GetTransform().Root() == &t.Root() || dynamic_cast<const engine::CharacterController*>(other))
+            continue;
+        if (engine::Physics::GetLayerCollision(layer, other->GetGameObject().Layer()))
+            return true;
+    }
+    return false;
+}
 
 /// A pose from a save that a hand edit or a damaged file may have broken: positions must be finite, and a
 /// rotation is used normalised (the record itself keeps its components exactly).
@@ -204,8 +230,13 @@ void SaveRestorer::SettleRestored() {
     std::stable_sort(bodies.begin(), bodies.end(), [](const engine::Rigidbody* a, const engine::Rigidbody* b) {
         return a->GetTransform().Position().y < b->GetTransform().Position().y;
     });
-    for (engine::Rigidbody* body : bodies)
-        body->SettleAtRest(MaxRestingLift);
+    for (engine::Rigidbody* body : bodies) {
+        if (body->SettleAtRest(MaxRestingLift))
+            continue;
+        // Nothing below bears it; a piece held by its sides stays, one that touches nothing falls.
+        if (auto* piece = body->GetComponent<Furniture>(); piece && TouchesAnotherSolid(*piece))
+            body->Sleep();
+    }
 }
 
 void SaveRestorer::WriteBackUnplacedRecords(GameData& data) const {

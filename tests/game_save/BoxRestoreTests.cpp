@@ -43,12 +43,12 @@ Piece PieceOf(const char* name) {
     return {furniture->FurnitureID(), frame->center.y + frame->size.y * 0.5f};
 }
 
-FurnitureData SavedPiece(int32_t id, engine::Vector3 at) {
+FurnitureData SavedPiece(int32_t id, engine::Vector3 at, engine::Quaternion rotation = engine::QuaternionIdentity) {
     FurnitureData record;
     record.FurnitureID = id;
     record.Name = "Piece";
     record.Location = Location(at);
-    record.Orientation = Orientation(engine::QuaternionIdentity);
+    record.Orientation = Orientation(rotation);
     return record;
 }
 
@@ -61,8 +61,9 @@ struct RestoreCase {
     /// Where each piece must stand, in the same way.
     std::vector<engine::Vector3> piecesRestAt = {};
 
-    void Place(const Piece& piece, engine::Vector3 at, float surface) {
-        furniture.push_back(SavedPiece(piece.id, at));
+    void Place(const Piece& piece, engine::Vector3 at, float surface,
+               engine::Quaternion rotation = engine::QuaternionIdentity) {
+        furniture.push_back(SavedPiece(piece.id, at, rotation));
         piecesRestAt.push_back({at.x, std::max(at.y, surface), at.z});
     }
 
@@ -134,6 +135,12 @@ std::vector<RestoreCase> Cases(const Templates& t) {
     cases.back().Add("Box_Large", {0.0f, 0.0f, 2.5f}, 0.0f, 0.0f);
     cases.back().Place(t.low, {0.0f, large, 2.5f}, large);
     cases.back().Add("Box_Small", {0.0f, large + t.low.top - 0.003f, 2.5f}, 20.0f, large + t.low.top);
+    // Delivered where another piece stood, a piece ends wedged against it, tilted and pressed into its side: it was
+    // saved at rest there and must load there. The poses are those a long run of the game left.
+    cases.push_back({"PieceWedgedAgainstThePieceItWasDeliveredInto"});
+    cases.back().Place(t.low, {0.5914738f, 0.0f, 8.7897549f}, 0.0f, {0.9914859f, 0.0f, -0.1302144f, 0.0f});
+    cases.back().Place(t.low, {0.6722662f, 0.3829896f, 8.2697611f}, 0.0f,
+                       {0.9905868f, -0.0077963f, -0.1132804f, 0.0764503f});
     // Saved while falling: nothing bears it, so it comes down once the store has loaded.
     cases.push_back({"PieceHalfAMetreUpFallsOntoTheFloor"});
     cases.back().furniture.push_back(SavedPiece(t.low.id, {-1.0f, 0.5f, -1.0f}));
