@@ -219,7 +219,7 @@ TEST(SettingsWindow, CloseButtonClosesAndThePrivacyButtonOpensThePolicy) {
 }
 
 TEST(SettingsWindow, BackToTheMenuLoadsSceneZeroWithoutSaving) {
-    store_fixture::TempSaveFolder saves;
+    testing_support::ScratchFolder saves;
     engine::World::RegisterScene(0, "Menu Stand-in", [](engine::Scene&) { engine::GameObject::Create("MenuMarker"); });
     SettingsScene scene;
     engine::GameObject::Create("DataManager")->AddComponent<DataManager>();

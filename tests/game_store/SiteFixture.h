@@ -17,7 +17,7 @@ struct Site {
         store = StoreManager::Instance();
         clock = TimeManager::Instance();
     }
-    std::string SaveBytes(const store_fixture::TempSaveFolder& folder) {
+    std::string SaveBytes(const testing_support::ScratchFolder& folder) {
         data->SaveGameClick();
         return folder.Bytes(folder.SaveFile());
     }

@@ -83,7 +83,7 @@ struct StoreOptions {
 /// A store scene woken as a scene load wakes it; the options' values are in the record before the first frame.
 struct StoreWorld {
     explicit StoreWorld(StoreOptions options = {})
-        : folder(options.ownSaveFolder ? std::make_unique<store_fixture::TempSaveFolder>() : nullptr) {
+        : folder(options.ownSaveFolder ? std::make_unique<testing_support::ScratchFolder>() : nullptr) {
         // Sounds, content and the player, as the game registers them before its first scene.
         SceneRegistry::RegisterScenes();
         RegisterTestCustomer();
@@ -190,7 +190,7 @@ struct StoreWorld {
         world.World().System<engine::InputSystem>().SetSource(std::move(script.source));
     }
 
-    std::unique_ptr<store_fixture::TempSaveFolder> folder;
+    std::unique_ptr<testing_support::ScratchFolder> folder;
     testing_support::TestWorld world;
     Message* message = nullptr;
     DataManager* data = nullptr;
