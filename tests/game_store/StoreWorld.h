@@ -44,6 +44,8 @@
 
 namespace store_tests {
 
+using testing_support::FindAny;
+
 using namespace Quillmarsh::Aislewise;
 using Kind = engine::RecordingAudioBackend::EventKind;
 
@@ -165,13 +167,5 @@ struct StoreWorld : testing_support::GameFixture {
     UIManager* display = nullptr;
     engine::MaterialPtr nightMaterial;
 };
-
-/// The first alive object of that name, hidden ones included.
-inline engine::GameObject* FindAny(const std::string& name) {
-    for (engine::GameObject* go : engine::World::Current().Objects())
-        if (go->IsAlive() && go->Name() == name)
-            return go;
-    return nullptr;
-}
 
 } // namespace store_tests

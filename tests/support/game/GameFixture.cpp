@@ -36,6 +36,19 @@ namespace testing_support {
 
 using namespace Quillmarsh::Aislewise;
 
+engine::GameObject* FindAny(const std::string& name) {
+    for (engine::GameObject* go : engine::World::Current().Objects())
+        if (go->IsAlive() && go->Name() == name)
+            return go;
+    return nullptr;
+}
+
+void ScriptInput(TestWorld& world, const std::string& entries) {
+    auto script = engine::ScriptedInputSource::Parse("[" + entries + "]");
+    ASSERT_TRUE(script.error.empty()) << script.error;
+    world.World().System<engine::InputSystem>().SetSource(std::move(script.source));
+}
+
 GameFixture::GameFixture(uint32_t seed) : world(seed) {}
 
 GameFixture::~GameFixture() {
@@ -198,10 +211,8 @@ bool GameFixture::RunUntil(const std::function<bool()>& condition, float maxSeco
 }
 
 void GameFixture::ScriptInput(const std::string& entries) {
-    auto script = engine::ScriptedInputSource::Parse("[" + entries + "]");
-    ASSERT_TRUE(script.error.empty()) << script.error;
     mouse = nullptr;
-    world.World().System<engine::InputSystem>().SetSource(std::move(script.source));
+    testing_support::ScriptInput(world, entries);
 }
 
 std::vector<std::string> GameFixture::Effects() const {

@@ -30,6 +30,11 @@ class TimeManager;
 
 namespace testing_support {
 
+/// The first alive object of that name, hidden ones included.
+engine::GameObject* FindAny(const std::string& name);
+/// Feeds input entries (a JSON array's members) to the world from the next frame on.
+void ScriptInput(TestWorld& world, const std::string& entries);
+
 /// One room expansion of a test store: its name (the object is "Expansion <name>"), price, level and added
 /// customers.
 struct RoomOffer {
