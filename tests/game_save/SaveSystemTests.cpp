@@ -121,6 +121,8 @@ TEST_F(SaveSystemTest, UnusableFilesFailWithTheirReason) {
          },
          "more than a saved game can be"},
         {"folder", [](const std::string& path) { fs::create_directories(path); }, "it is a folder"},
+        // An endless device reports no size: only a bounded read stops it.
+        {"endless device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }, "larger than"},
     };
     const std::string path = SaveSystem::PathOf(folder, "GameData");
     for (const BadFile& c : cases) {
