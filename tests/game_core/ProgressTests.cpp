@@ -12,7 +12,7 @@ class ProgressTest : public ::testing::Test {
 protected:
     ScratchFolder folder;
     Store store;
-    DataManager& manager = *store.manager;
+    DataManager& manager = *store.data;
 };
 
 TEST_F(ProgressTest, NewGameStartsFromTheConfiguration) {

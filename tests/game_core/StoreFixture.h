@@ -31,9 +31,7 @@ struct Store : testing_support::GameFixture {
         if (sceneBefore)
             sceneBefore();
         WithDataManager();
-        manager = data;
     }
-    DataManager* manager = nullptr;
 };
 
 /// A product read from JSON the way the catalogue reads one.

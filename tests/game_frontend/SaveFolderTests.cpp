@@ -55,8 +55,8 @@ TEST(SaveFolder, ALinkAtTheSavesPlaceIsSetAsideAndTheNewSaveIsARegularFile) {
         };
         {
             Store first;
-            first.manager->SetPlayerMoney(engine::Decimal(4321));
-            first.manager->SaveGameClick();
+            first.data->SetPlayerMoney(engine::Decimal(4321));
+            first.data->SaveGameClick();
         }
         if (!c.loadsTheTarget)
             fs::remove(folder.SaveFile());
@@ -64,12 +64,12 @@ TEST(SaveFolder, ALinkAtTheSavesPlaceIsSetAsideAndTheNewSaveIsARegularFile) {
         const auto outsideBefore = Outside();
 
         Store store;
-        EXPECT_EQ(store.manager->LoadError().empty(), c.loadsTheTarget) << store.manager->LoadError();
-        EXPECT_EQ(store.manager->PlayerMoney(), engine::Decimal(c.loadsTheTarget ? 4321 : 2000));
+        EXPECT_EQ(store.data->LoadError().empty(), c.loadsTheTarget) << store.data->LoadError();
+        EXPECT_EQ(store.data->PlayerMoney(), engine::Decimal(c.loadsTheTarget ? 4321 : 2000));
         store.world.Step();
-        store.manager->SaveGameClick();
+        store.data->SaveGameClick();
         EXPECT_EQ(store.message->Text(), "Game saved successfully");
-        store.manager->SaveGameClick();
+        store.data->SaveGameClick();
         EXPECT_EQ(store.message->Text(), "Game saved successfully") << "and again: nothing blocks later saves";
 
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.SaveFile())));
@@ -92,7 +92,7 @@ TEST(SaveFolder, AFailedSaveSaysThePreviousSaveIsKeptOnlyWhenThereIsOne) {
         const std::string previous = old ? old : "";
         ::setenv("AISLEWISE_DATA_DIR", (holder.Path() / "file" / "save").c_str(), 1);
         Store store;
-        store.manager->SaveGameClick();
+        store.data->SaveGameClick();
         EXPECT_EQ(store.message->Text(), "Game could not be saved!");
         ::setenv("AISLEWISE_DATA_DIR", previous.c_str(), 1);
     }
@@ -102,7 +102,7 @@ TEST(SaveFolder, AFailedSaveSaysThePreviousSaveIsKeptOnlyWhenThereIsOne) {
         Store store;
         {
             testing_support::FileSizeLimit limit(16);
-            store.manager->SaveGameClick();
+            store.data->SaveGameClick();
         }
         EXPECT_EQ(store.message->Text(), "Game could not be saved!");
         EXPECT_TRUE(folder.Files().empty()) << "no half-written file passes for a save";
@@ -111,10 +111,10 @@ TEST(SaveFolder, AFailedSaveSaysThePreviousSaveIsKeptOnlyWhenThereIsOne) {
         SCOPED_TRACE("a save, and the disk is full");
         ScratchFolder folder;
         Store store;
-        store.manager->SaveGameClick();
+        store.data->SaveGameClick();
         {
             testing_support::FileSizeLimit limit(16);
-            store.manager->SaveGameClick();
+            store.data->SaveGameClick();
         }
         EXPECT_EQ(store.message->Text(), "Game could not be saved! Your previous save is kept.");
     }

@@ -37,7 +37,6 @@ struct FurnitureStore {
         scene.WithStoreManager(Delivery).WithDataManager().WithAudioManager();
         store = scene.store;
         storeObject = &store->GetGameObject();
-        manager = scene.data;
         scene.world.Step(kDt);
     }
 
@@ -67,7 +66,6 @@ struct FurnitureStore {
     /// Owns the walkable surface when a test adds one to its object.
     engine::GameObject* storeObject = nullptr;
     StoreManager* store = nullptr;
-    DataManager* manager = nullptr;
 };
 
 inline std::string PriceLabel(const Shelf& shelf) {

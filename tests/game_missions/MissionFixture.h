@@ -68,7 +68,6 @@ struct MissionStore {
     explicit MissionStore(const nlohmann::json& missions, ControlMode mode = ControlMode::PC)
         : assets(missions), scene(mode, true) {
         scene.WithDataManager().WithAudioManager();
-        manager = scene.data;
         chain = engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
         tracker = &MissionPanel::Build(scene.hud->GetTransform(), *scene.hud);
         scene.world.Step(kDt);
@@ -79,9 +78,9 @@ struct MissionStore {
         MissionData data(id);
         data.Progress = progress;
         data.IsComplete = isComplete;
-        manager->Data().CurrentMission = data;
+        scene.data->Data().CurrentMission = data;
     }
-    const std::optional<MissionData>& Current() const { return manager->Data().CurrentMission; }
+    const std::optional<MissionData>& Current() const { return scene.data->Data().CurrentMission; }
     MissionManager& Chain() const { return *chain; }
 
     std::string Title() const { return tracker->missionSection->text; }
@@ -91,7 +90,6 @@ struct MissionStore {
 
     MissionAssets assets;
     player_tests::PlayerScene scene;
-    DataManager* manager = nullptr;
     MissionManager* chain = nullptr;
     MissionTracker* tracker = nullptr;
 };

@@ -18,7 +18,7 @@ namespace {
 TEST(ShippedMissions, LeadANewGameThroughGoalsItCanReach) {
     ScratchFolder folder;
     Store store;
-    const DataManager& manager = *store.manager;
+    const DataManager& manager = *store.data;
     const auto missions = engine::Resources::LoadAll<Mission>("Missions");
     ASSERT_GE(missions.size(), 10u);
     ASSERT_LE(missions.size(), 20u);

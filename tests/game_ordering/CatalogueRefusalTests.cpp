@@ -32,11 +32,11 @@ TEST(Catalogue, AProductWithoutABoxIsLeftOutWithAnErrorNamingIt) {
                "model": "Product_Cereal"}])";
     testing_support::ScratchFolder folder;
     store_fixture::Store store;
-    for (const auto& product : store.manager->ProductDB())
+    for (const auto& product : store.data->ProductDB())
         EXPECT_NE(product->ProductID(), 990);
-    EXPECT_FALSE(store.manager->GetProductById(990));
+    EXPECT_FALSE(store.data->GetProductById(990));
     EXPECT_TRUE(store.world.Log().Contains(engine::LogLevel::Error, "'Loose Apples' (id 990) has no box template"));
-    EXPECT_NE(store.manager->GetProductById(101), nullptr) << "the rest of the catalogue stays";
+    EXPECT_NE(store.data->GetProductById(101), nullptr) << "the rest of the catalogue stays";
 }
 
 } // namespace

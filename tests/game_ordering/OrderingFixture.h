@@ -51,7 +51,6 @@ struct OrderingStore {
             store->checkoutCounter = counter;
         }
         scene.WithDataManager().WithAudioManager();
-        manager = scene.data;
         OrderingContent.BuildStoreScene(*store);
         OrderingContent.BuildHud(HudBuilder::Panels(scene.hud->GetGameObject()), *scene.hud);
         computer = PC::Instance();
@@ -64,14 +63,14 @@ struct OrderingStore {
 
     std::shared_ptr<const Product> ProductNamed(const std::string& name) const { return scene.ProductNamed(name); }
     const Furniture& FurnitureNamed(const std::string& name) const {
-        for (const Furniture* piece : manager->FurnitureDB())
+        for (const Furniture* piece : scene.data->FurnitureDB())
             if (piece->Name() == name)
                 return *piece;
         ADD_FAILURE() << "no furniture " << name;
-        return *manager->FurnitureDB().front();
+        return *scene.data->FurnitureDB().front();
     }
     std::shared_ptr<const License> LicenseNamed(const std::string& name) const {
-        for (const auto& license : manager->LicenseDB())
+        for (const auto& license : scene.data->LicenseDB())
             if (license->Name() == name)
                 return license;
         ADD_FAILURE() << "no licence " << name;
@@ -84,8 +83,8 @@ struct OrderingStore {
         monitor->ToggleActiveScreen(index);
     }
 
-    void SetMoney(Decimal amount) const { manager->SetPlayerMoney(amount); }
-    Decimal Money() const { return manager->PlayerMoney(); }
+    void SetMoney(Decimal amount) const { scene.data->SetPlayerMoney(amount); }
+    Decimal Money() const { return scene.data->PlayerMoney(); }
     const std::string& LastMessage() const { return scene.hud->Message()->Text(); }
     /// Effects played so far, optionally of one sound.
     size_t Played(std::string_view clip = {}) const { return scene.OneShots(clip); }
@@ -108,7 +107,6 @@ struct OrderingStore {
     player_tests::PlayerScene scene;
     StoreManager* store = nullptr;
     CheckoutCounter* counter = nullptr;
-    DataManager* manager = nullptr;
     PC* computer = nullptr;
     PCMonitor* monitor = nullptr;
 };

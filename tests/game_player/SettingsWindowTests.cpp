@@ -27,15 +27,14 @@
 #include <string>
 
 using namespace Quillmarsh::Aislewise;
-using hud_fixture::BuildHud;
 using hud_fixture::FindAny;
 
 namespace {
 
 /// The display with its pause menu past its first frame, on preferences of the test's own.
 struct SettingsScene {
-    explicit SettingsScene(ControlMode m = ControlMode::PC, bool withAudio = false) : mode(m) {
-        hud = &BuildHud(tw);
+    explicit SettingsScene(ControlMode m = ControlMode::PC, bool withAudio = false) {
+        hud = game.WithControlMode(m).WithScreen().WithHud().hud;
         if (withAudio) {
             RegisterGameSounds();
             RegisterAudioManagerTemplate();
@@ -70,8 +69,8 @@ struct SettingsScene {
     }
 
     testing_support::ScratchFolder prefs{"AISLEWISE_CONFIG_DIR"};
-    hud_fixture::ScopedControlMode mode;
-    testing_support::TestWorld tw;
+    testing_support::GameFixture game;
+    testing_support::TestWorld& tw = game.world;
     UIManager* hud = nullptr;
     SettingsWindow* window = nullptr;
 };
@@ -119,9 +118,9 @@ TEST(SettingsWindow, StoredVolumesAreAppliedWhenTheNextSceneStarts) {
     testing_support::ScratchFolder prefs{"AISLEWISE_CONFIG_DIR"};
     engine::PlayerPrefs::SetFloat(SettingsWindow::BgmPreference, 0.1f);
     engine::PlayerPrefs::SetFloat(SettingsWindow::SfxPreference, 0.0f);
-    hud_fixture::ScopedControlMode mode(ControlMode::PC);
-    testing_support::TestWorld tw;
-    UIManager& hud = BuildHud(tw);
+    testing_support::GameFixture game;
+    testing_support::TestWorld& tw = game.world;
+    UIManager& hud = *game.WithControlMode(ControlMode::PC).WithScreen().WithHud().hud;
     tw.Step();
     EXPECT_FLOAT_EQ(hud.pauseMenu->bgmSlider->Value(), 0.1f);
     float decibels = 0.0f;

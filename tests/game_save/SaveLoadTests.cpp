@@ -49,7 +49,7 @@ TEST(SaveLoadTest, StoreRoundTripsThroughTheDataManager) {
     int cereal = 0, spaghetti = 0;
     {
         Store store;
-        DataManager& manager = *store.manager;
+        DataManager& manager = *store.data;
         cereal = manager.ProductDB().front()->ProductID();
         spaghetti = manager.ProductDB()[1]->ProductID();
         auto& unit = Spawn<ShelvingUnit>("ShelvingUnit_Small", {2, 0, 3}, 90.0f);
@@ -74,7 +74,7 @@ TEST(SaveLoadTest, StoreRoundTripsThroughTheDataManager) {
     }
     {
         Store store([] { Spawn<ShelvingUnit>("Fridge", {0, 0, 0}); });
-        DataManager& manager = *store.manager;
+        DataManager& manager = *store.data;
         ASSERT_TRUE(manager.IsLoaded());
         EXPECT_TRUE(manager.LoadError().empty());
         EXPECT_EQ(manager.PlayerMoney().ToString(), "1234.5");
@@ -111,7 +111,7 @@ TEST(SaveLoadTest, MoneyInTransitIsRefundedOnLoad) {
     saved.UnpaidProductsValue = Decimal(20);
     WriteSave(saved);
     Store store;
-    const GameData& data = store.manager->Data();
+    const GameData& data = store.data->Data();
     EXPECT_EQ(data.PlayerMoney, *Decimal::Parse("670.25"));
     EXPECT_EQ(data.CurrentSummary.TotalRevenues, *Decimal::Parse("170.25"));
     EXPECT_EQ(data.PendingOrdersValue, Decimal(0));
@@ -146,7 +146,7 @@ TEST(SaveLoadTest, UnusableEntriesAreSkippedAndTheRestLoads) {
     WriteSave(saved);
 
     Store store;
-    ASSERT_TRUE(store.manager->IsLoaded());
+    ASSERT_TRUE(store.data->IsLoaded());
     auto units = engine::FindObjectsOfType<ShelvingUnit>();
     ASSERT_EQ(units.size(), 1u);
     EXPECT_EQ(units[0]->Shelves()[0]->Quantity(), 0);
@@ -217,7 +217,7 @@ TEST(SaveLoadTest, UnreadableSaveStartsANewGameAndIsKept) {
         const std::string bad = c.damage(ValidSaveBytes(folder));
         folder.Write(folder.SaveFile(), bad);
         Store store;
-        DataManager& manager = *store.manager;
+        DataManager& manager = *store.data;
         ASSERT_TRUE(manager.IsLoaded());
         EXPECT_FALSE(manager.LoadError().empty());
         EXPECT_EQ(manager.Data().PlayerMoney, Decimal(2000)) << "a new game from the configuration";
@@ -239,10 +239,10 @@ TEST(SaveLoadTest, FailedWriteKeepsTheOldSaveAndSaysSo) {
     ScratchFolder folder;
     const std::string old = ValidSaveBytes(folder);
     Store store;
-    store.manager->SetPlayerMoney(Decimal(99999));
+    store.data->SetPlayerMoney(Decimal(99999));
     {
         testing_support::FileSizeLimit limit(16);
-        store.manager->SaveGameClick();
+        store.data->SaveGameClick();
     }
     EXPECT_EQ(store.message->Type(), Message::LogType::Error);
     EXPECT_NE(store.message->Text(), "Game saved successfully");
@@ -260,9 +260,9 @@ TEST(SaveLoadTest, SoldPieceWritesNothing) {
         store.world.Step();
         engine::Destroy(&unit.GetGameObject());
         store.world.Step();
-        store.manager->SaveGameClick();
-        store.manager->SaveGameClick();
-        const auto& records = store.manager->Data().SavedFurnitures;
+        store.data->SaveGameClick();
+        store.data->SaveGameClick();
+        const auto& records = store.data->Data().SavedFurnitures;
         ASSERT_EQ(records.size(), 1u) << "only the piece still in the store, at every later save";
         EXPECT_EQ(records[0].FurnitureID, 4);
     }

@@ -33,13 +33,12 @@ public:
     BoxScene() : scene(ControlMode::PC, true) {
         Quillmarsh::Aislewise::TrashCanTemplate::Register();
         scene.WithAudioManager().WithDataManager();
-        manager = scene.data;
         world().Step(kDt);
     }
 
     testing_support::TestWorld& world() { return scene.world; }
 
-    std::shared_ptr<const Product> ProductById(int id) const { return manager->GetProductById(id); }
+    std::shared_ptr<const Product> ProductById(int id) const { return scene.data->GetProductById(id); }
 
     /// A table whose top is just under the eye line `distance` ahead, so a box on it is in view.
     void AddTable(float distance) {
@@ -110,7 +109,6 @@ public:
     int Sounds(const char* clip) const { return static_cast<int>(scene.OneShots(clip)); }
 
     PlayerScene scene;
-    DataManager* manager = nullptr;
 };
 
 /// Cereal (Shelf section, Box_Medium, 10 to a box); milk (Fridge section); frozen peas (Freezer, Box_Flat).

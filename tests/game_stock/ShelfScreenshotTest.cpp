@@ -86,13 +86,13 @@ int Shoot(const std::string& file, bool isPanelOpen, bool (*isWanted)(const uint
         store_fixture::Store store;
         engine::Renderer& renderer = store.world.World().System<engine::Renderer>();
         EXPECT_TRUE(renderer.InitializeGpu(error)) << error;
-        BuildShowroom(*store.manager);
+        BuildShowroom(*store.data);
         if (isPanelOpen) {
             store.world.World().BeginBuild();
             engine::GameObject& hud = HudBuilder::Build();
             store.world.World().EndBuild();
             PriceCustomizer& panel = PricePanel::Build(hud.GetTransform(), *hud.GetComponent<UIManager>());
-            panel.Open(store.manager->ProductDB().front());
+            panel.Open(store.data->ProductDB().front());
         }
         for (int i = 0; i < 3; ++i) {
             store.world.Step();
