@@ -2,12 +2,8 @@
 // the backdrop and the panel do, the way back to the menu and the privacy link.
 #include "tests/game_player/HudFixture.h"
 
-#include "content/frontend/AudioManagerTemplate.h"
-#include "content/frontend/GameSounds.h"
 #include "content/frontend/SettingsPanel.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/ui/EventSystem.h"
@@ -35,11 +31,8 @@ namespace {
 struct SettingsScene {
     explicit SettingsScene(ControlMode m = ControlMode::PC, bool withAudio = false) {
         hud = game.WithControlMode(m).WithScreen().WithHud().hud;
-        if (withAudio) {
-            RegisterGameSounds();
-            RegisterAudioManagerTemplate();
-            engine::Instantiate(kAudioManagerTemplate);
-        }
+        if (withAudio)
+            game.WithAudioManager();
         tw.Step();
         window = hud->pauseMenu.Get();
     }
@@ -49,13 +42,7 @@ struct SettingsScene {
         engine::AudioMixer::Main().GetFloat(parameter, decibels);
         return decibels;
     }
-    size_t Clicks() {
-        return tw.World()
-            .System<engine::AudioSystem>()
-            .Recording()
-            ->EventsOf(engine::RecordingAudioBackend::EventKind::OneShot)
-            .size();
-    }
+    size_t Clicks() const { return game.OneShots(); }
     /// A press and release of the left button at a screen point, then one more frame.
     void ClickAt(engine::Vector2 point) {
         hud_fixture::ScriptInput(tw, fmt::format(R"({{"frame": 1, "type": "mouseMove", "x": {0}, "y": {1}}},

@@ -7,7 +7,6 @@
 #include "content/player/HudBuilder.h"
 #include "content/scenes/SceneRegistry.h"
 #include "content/store/StoreSite.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -120,22 +119,15 @@ struct StoreWorld : testing_support::GameFixture {
 
     /// An audio manager whose effects are clips named after their ids.
     void BuildAudio() {
-        auto* object = engine::GameObject::Create("Audio");
-        auto* manager = object->AddComponent<AudioManager>();
-        auto* music = engine::GameObject::Create("Music", &object->GetTransform())->AddComponent<engine::AudioSource>();
-        music->outputGroup = engine::AudioGroup::BGM;
-        auto* effects =
-            engine::GameObject::Create("Effects", &object->GetTransform())->AddComponent<engine::AudioSource>();
-        effects->outputGroup = engine::AudioGroup::SFX;
-        manager->BGMPlayer = music;
-        manager->SFXPlayer = effects;
+        std::vector<AudioData> effects;
         for (int id = 0; id < kAudioIDCount; ++id) {
             const auto audio = static_cast<AudioID>(id);
-            manager->SFXList.push_back(
-                {audio,
-                 engine::AudioSynth::MakeClip(std::string(AudioIDName(audio)),
-                                              engine::AudioSynth::Tone(440.0f, 0.05f, engine::Waveform::Sine, 0.2f))});
+            effects.push_back({audio, engine::AudioSynth::MakeClip(std::string(AudioIDName(audio)),
+                                                                   engine::AudioSynth::Tone(440.0f, 0.05f,
+                                                                                            engine::Waveform::Sine,
+                                                                                            0.2f))});
         }
+        WithAudioManager(effects);
     }
 
     void BuildStore(const StoreOptions& options) {

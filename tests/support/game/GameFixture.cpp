@@ -7,6 +7,7 @@
 #include "content/player/PlayerTemplate.h"
 #include "content/scenes/SceneRegistry.h"
 #include "content/scenes/StoreScene.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +48,10 @@ void ScriptInput(TestWorld& world, const std::string& entries) {
     auto script = engine::ScriptedInputSource::Parse("[" + entries + "]");
     ASSERT_TRUE(script.error.empty()) << script.error;
     world.World().System<engine::InputSystem>().SetSource(std::move(script.source));
+}
+
+engine::RecordingAudioBackend& Recording() {
+    return *engine::World::Current().System<engine::AudioSystem>().Recording();
 }
 
 GameFixture::GameFixture(uint32_t seed) : world(seed) {}
@@ -142,9 +147,28 @@ GameFixture& GameFixture::WithPlayer() {
 }
 
 GameFixture& GameFixture::WithAudioManager() {
+    RegisterGameSounds();
     RegisterAudioManagerTemplate();
     engine::GameObject* root = engine::Instantiate(kAudioManagerTemplate);
     audio = root ? root->GetComponent<AudioManager>() : nullptr;
+    return *this;
+}
+
+GameFixture& GameFixture::WithAudioManager(const std::vector<AudioData>& effects, float musicVolume, bool hasSources) {
+    engine::GameObject* root = world.World().InstantiateWith("Audio", [&](engine::GameObject& object) {
+        auto* manager = object.AddComponent<AudioManager>();
+        manager->SFXList = effects;
+        if (!hasSources)
+            return;
+        auto* music = engine::GameObject::Create("Music", &object.GetTransform())->AddComponent<engine::AudioSource>();
+        music->outputGroup = engine::AudioGroup::BGM;
+        music->volume = musicVolume;
+        auto* sfx = engine::GameObject::Create("Effects", &object.GetTransform())->AddComponent<engine::AudioSource>();
+        sfx->outputGroup = engine::AudioGroup::SFX;
+        manager->BGMPlayer = music;
+        manager->SFXPlayer = sfx;
+    });
+    audio = root->GetComponent<AudioManager>();
     return *this;
 }
 
@@ -217,18 +241,13 @@ void GameFixture::ScriptInput(const std::string& entries) {
 
 std::vector<std::string> GameFixture::Effects() const {
     std::vector<std::string> names;
-    for (const auto& event : engine::World::Current().System<engine::AudioSystem>().Recording()->EventsOf(
-             engine::RecordingAudioBackend::EventKind::OneShot))
+    for (const auto& event : Recording().EventsOf(engine::RecordingAudioBackend::EventKind::OneShot))
         names.push_back(event.clip);
     return names;
 }
 
 size_t GameFixture::OneShots(std::string_view clip) const {
-    return engine::World::Current()
-        .System<engine::AudioSystem>()
-        .Recording()
-        ->EventsOf(engine::RecordingAudioBackend::EventKind::OneShot, clip)
-        .size();
+    return Recording().EventsOf(engine::RecordingAudioBackend::EventKind::OneShot, clip).size();
 }
 
 std::string GameFixture::LastMessage() const {

@@ -19,8 +19,13 @@
 class PlayerController;
 class UIManager;
 
+namespace engine {
+class RecordingAudioBackend;
+} // namespace engine
+
 namespace Quillmarsh::Aislewise {
 class AudioManager;
+struct AudioData;
 class DataManager;
 class Message;
 class Product;
@@ -34,6 +39,8 @@ namespace testing_support {
 engine::GameObject* FindAny(const std::string& name);
 /// Feeds input entries (a JSON array's members) to the world from the next frame on.
 void ScriptInput(TestWorld& world, const std::string& entries);
+/// What the current world's audio has played so far.
+engine::RecordingAudioBackend& Recording();
 
 /// One room expansion of a test store: its name (the object is "Expansion <name>"), price, level and added
 /// customers.
@@ -78,6 +85,10 @@ public:
     GameFixture& WithPlayer();
     /// The audio manager as the scenes carry it: the real template with the game's own clips.
     GameFixture& WithAudioManager();
+    /// A hand-built audio manager "Audio" with these effects, its music source at `musicVolume`; without its two
+    /// sources when `hasSources` is false.
+    GameFixture& WithAudioManager(const std::vector<Quillmarsh::Aislewise::AudioData>& effects,
+                                  float musicVolume = 1.0f, bool hasSources = true);
     /// The store manager on an object "StoreManager" (with a walkable surface built on request only, when
     /// `hasSurface`), and a "DeliveryPoint" before it when `delivery` is given.
     GameFixture& WithStoreManager(std::optional<engine::Vector3> delivery = std::nullopt, bool hasSurface = false);
