@@ -96,7 +96,7 @@ class CheckoutDay : public testing::TestWithParam<unsigned> {};
 
 TEST_P(CheckoutDay, TheSavedMoneyGrowsByExactlyWhatLeftTheShelvesAtTheSetPrices) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
-    const GameFolders folders("checkout_" + std::to_string(GetParam()));
+    const GameFolders folders;
     const fs::path root = folders.Root();
 
     GameData start;

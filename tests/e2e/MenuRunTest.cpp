@@ -33,7 +33,7 @@ int Occurrences(const std::string& text, const std::string& what) {
 TEST(MenuRun, NewGameSaveMainMenuAndContinueReturnToTheSameStore) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
     SKIP_WITHOUT_WINDOW_UNLESS_CI(CanOpenWindow(), "no display and no xvfb-run");
-    GameFolders folders("menu");
+    GameFolders folders;
     fs::remove_all(folders.Data()); // a first start: not even the folder exists
     const fs::path here = fs::path(__FILE__).parent_path();
     std::string output;
@@ -62,7 +62,7 @@ TEST(MenuRun, NewGameSaveMainMenuAndContinueReturnToTheSameStore) {
 
 TEST(MenuRun, HelpPrintsTheUsageAndExitsWithoutAWindow) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
-    GameFolders folders("help");
+    GameFolders folders;
     const fs::path log = folders.Root() / "help.log";
     EXPECT_EQ(RunProgram({Executable().string(), "--help"}, log), 0);
     const std::string usage = ReadText(log);
