@@ -102,7 +102,7 @@ void BM_SaveLargeStoreToDisk(benchmark::State& state) {
     for (auto _ : state) {
         SaveSystem::SaveResult saved = SaveSystem::SaveData(Store(), Folder(), "GameData");
         if (!saved.Ok()) {
-            state.SkipWithError(saved.Error.c_str());
+            state.SkipWithError(saved.Error().c_str());
             return;
         }
     }
@@ -118,11 +118,11 @@ void BM_LoadLargeStoreFromDisk(benchmark::State& state) {
     }
     for (auto _ : state) {
         SaveSystem::LoadResult loaded = SaveSystem::LoadData(Folder(), "GameData");
-        if (loaded.Status != SaveSystem::LoadStatus::Loaded) {
-            state.SkipWithError(loaded.Error.c_str());
+        if (!loaded.Value()) {
+            state.SkipWithError(loaded.Error().c_str());
             return;
         }
-        benchmark::DoNotOptimize(loaded.Data.SavedBoxes.data());
+        benchmark::DoNotOptimize(loaded.Value()->SavedBoxes.data());
     }
     state.counters["file_bytes"] =
         static_cast<double>(std::filesystem::file_size(SaveSystem::PathOf(Folder(), "GameData")));

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store.Close();
 
     const SaveSystem::LoadResult saved = SaveSystem::LoadData(store.DataFolder().string(), DataManager::SaveFileName);
-    Check(saved.Status == SaveSystem::LoadStatus::Loaded, "the game's own save does not read back:", saved.Error);
+    Check(saved.Value().has_value(), "the game's own save does not read back:", saved.Error());
     if (!wasRead) {
         // The unreadable file must be somewhere in the folder of kept saves, unchanged.
         bool kept = false;

@@ -1,5 +1,4 @@
 #pragma once
-#include <cassert>
 #include <concepts>
 #include <string>
 #include <utility>
@@ -17,15 +16,15 @@ public:
     = default;
     Result(T value) : value(std::move(value)) {}
 
-    /// `reason` must not be empty: an empty reason would read as success.
+    /// A failure stays one even when a library leaves its `reason` empty.
     static Result Failure(std::string reason, T details = T{}) {
-        assert(!reason.empty());
         Result result(std::move(details));
         result.reason = std::move(reason);
+        result.failed = true;
         return result;
     }
 
-    bool Ok() const { return reason.empty(); }
+    bool Ok() const { return !failed; }
     explicit operator bool() const { return Ok(); }
     /// Why it failed; empty when ok.
     const std::string& Error() const { return reason; }
@@ -36,6 +35,7 @@ public:
 private:
     T value{};
     std::string reason;
+    bool failed = false;
 };
 
 template <>
@@ -43,21 +43,22 @@ class Result<void> {
 public:
     Result() = default;
 
-    /// `reason` must not be empty: an empty reason would read as success.
+    /// A failure stays one even when a library leaves its `reason` empty.
     static Result Failure(std::string reason) {
-        assert(!reason.empty());
         Result result;
         result.reason = std::move(reason);
+        result.failed = true;
         return result;
     }
 
-    bool Ok() const { return reason.empty(); }
+    bool Ok() const { return !failed; }
     explicit operator bool() const { return Ok(); }
     /// Why it failed; empty when ok.
     const std::string& Error() const { return reason; }
 
 private:
     std::string reason;
+    bool failed = false;
 };
 
 /// A failure with only a reason, which becomes a failed Result of whatever type the caller returns.

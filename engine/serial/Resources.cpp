@@ -101,17 +101,17 @@ std::vector<std::shared_ptr<const void>> Resources::LoadFile(std::type_index typ
     }
 
     const fs::path file = Root() / fs::path(label);
-    AtomicFile::ReadResult read = AtomicFile::ReadAll(file, BoundedJson::MaxAssetBytes);
+    const Result<AtomicFile::Contents> read = AtomicFile::ReadAll(file, BoundedJson::MaxAssetBytes);
     if (!read) {
-        if (read.isMissing)
+        if (read.Value().isMissing)
             Log::Error("{}: no such asset (looked for {})", label, file.string());
         else
-            Log::Error("{}: {}", label, read.error);
+            Log::Error("{}: {}", label, read.Error());
         return {};
     }
 
     nlohmann::json document;
-    if (std::string refused = BoundedJson::Parse(read.Text(), document); !refused.empty()) {
+    if (std::string refused = BoundedJson::Parse(read.Value().Text(), document); !refused.empty()) {
         Log::Error("{}: {}", label, refused);
         return {};
     }

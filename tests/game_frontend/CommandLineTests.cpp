@@ -56,10 +56,9 @@ TEST(CommandLine, ControlModeSwitches) {
 TEST(CommandLine, HelpAndTheUsageNameEveryOption) {
     const char* help[] = {"aislewise", "--frames", "3", "--help"};
     EXPECT_TRUE(engine::Application::AsksForHelp(4, help));
-    engine::ApplicationOptions options;
-    std::string error;
-    EXPECT_TRUE(engine::Application::ParseArguments(4, help, options, error)) << error;
-    EXPECT_TRUE(options.showHelp);
+    const engine::Result<engine::ApplicationOptions> parsed = engine::Application::ParseArguments(4, help);
+    EXPECT_TRUE(parsed) << parsed.Error();
+    EXPECT_TRUE(parsed.Value().showHelp);
     const char* plain[] = {"aislewise", "--headless"};
     EXPECT_FALSE(engine::Application::AsksForHelp(2, plain));
 

@@ -92,8 +92,8 @@ inline void RegisterGame() {
 
 inline void ScriptInput(testing_support::TestWorld& tw, const std::string& entries) {
     auto script = engine::ScriptedInputSource::Parse("[" + entries + "]");
-    ASSERT_TRUE(script.error.empty()) << script.error;
-    tw.World().System<engine::InputSystem>().SetSource(std::move(script.source));
+    ASSERT_TRUE(script) << script.Error();
+    tw.World().System<engine::InputSystem>().SetSource(std::move(script).Value());
 }
 
 /// The first alive object of that name, hidden ones included.

@@ -27,8 +27,8 @@ namespace hud_fixture {
 /// Feeds a script of input entries (the JSON array's members) from the next frame on.
 inline void ScriptInput(testing_support::TestWorld& tw, const std::string& entries) {
     auto script = engine::ScriptedInputSource::Parse("[" + entries + "]");
-    ASSERT_TRUE(script.error.empty()) << script.error;
-    tw.World().System<engine::InputSystem>().SetSource(std::move(script.source));
+    ASSERT_TRUE(script) << script.Error();
+    tw.World().System<engine::InputSystem>().SetSource(std::move(script).Value());
 }
 
 /// Preferences in a folder of their own for the test's life.

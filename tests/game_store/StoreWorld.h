@@ -186,8 +186,8 @@ struct StoreWorld {
     /// Feeds input entries (a JSON array's members) from the next frame on.
     void ScriptInput(const std::string& entries) {
         auto script = engine::ScriptedInputSource::Parse("[" + entries + "]");
-        ASSERT_TRUE(script.error.empty()) << script.error;
-        world.World().System<engine::InputSystem>().SetSource(std::move(script.source));
+        ASSERT_TRUE(script) << script.Error();
+        world.World().System<engine::InputSystem>().SetSource(std::move(script).Value());
     }
 
     std::unique_ptr<store_fixture::TempSaveFolder> folder;
