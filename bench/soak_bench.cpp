@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "bench/MonoFormatter.h"
 #include "game/save/GameDataSerializer.h"
-#include "tests/serial_nrbf/ChildProcess.h"
+#include "tests/game_save/ChildProcess.h"
 #include "tests/soak/SoakBot.h"
 
 #include <fmt/format.h>

@@ -31,15 +31,23 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        fs::path path = fs::temp_directory_path() / ("aislewise-files-fuzz-" + std::to_string(::getpid()));
+/// The config folder of the process's own, removed when it exits.
+struct ScratchFolder {
+    fs::path path = fs::temp_directory_path() / ("aislewise-files-fuzz-" + std::to_string(::getpid()));
+    ScratchFolder() {
         fs::remove_all(path);
         fs::create_directories(path);
         ::setenv("AISLEWISE_CONFIG_DIR", path.c_str(), 1);
-        return path;
-    }();
-    return folder;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+const fs::path& Folder() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 void Preferences(const std::string& text) {

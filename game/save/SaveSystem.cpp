@@ -44,7 +44,8 @@ SaveSystem::LoadResult SaveSystem::LoadData(std::string_view folder, std::string
     const uint64_t size = std::filesystem::file_size(path, error);
     if (!error && size > MaxFileBytes)
         return engine::Failure(fmt::format("cannot load '{}': {} bytes is more than a saved game can be", path, size));
-    const engine::Result<engine::AtomicFile::Contents> read = engine::AtomicFile::ReadAll(path);
+    // The size the folder reports is not the last word: a device or a file still growing is cut at the limit.
+    const engine::Result<engine::AtomicFile::Contents> read = engine::AtomicFile::ReadAll(path, MaxFileBytes);
     if (!read)
         return engine::Failure(read.Error());
     GameDataSerializer::ReadResult parsed = GameDataSerializer::FromBytes(read.Value().bytes);
