@@ -110,11 +110,12 @@ std::vector<std::shared_ptr<const void>> Resources::LoadFile(std::type_index typ
         return {};
     }
 
-    nlohmann::json document;
-    if (std::string refused = BoundedJson::Parse(read.Value().Text(), document); !refused.empty()) {
-        Log::Error("{}: {}", label, refused);
+    Result<nlohmann::json> parsed = BoundedJson::Parse(read.Value().Text());
+    if (!parsed) {
+        Log::Error("{}: {}", label, parsed.Error());
         return {};
     }
+    const nlohmann::json document = std::move(parsed).Value();
     if (document.is_array() && !allowArray) {
         Log::Error("{}: holds an array of assets; load its folder with LoadAll", label);
         return {};

@@ -43,8 +43,8 @@ TEST(CommandLine, ControlModeSwitches) {
             argv.push_back(a.data());
         argv.push_back(nullptr);
         int argc = static_cast<int>(storage.size());
-        const std::string refused = GameConfig::TakeCommandLineOptions(argc, argv.data());
-        EXPECT_EQ(!refused.empty(), c.refused) << refused;
+        const engine::Result<void> taken = GameConfig::TakeCommandLineOptions(argc, argv.data());
+        EXPECT_EQ(!taken, c.refused) << taken.Error();
         EXPECT_EQ(config->ControlMode(), c.forced.value_or(shipped));
         std::vector<std::string> left(argv.begin() + 1, argv.begin() + argc);
         EXPECT_EQ(left, c.left);
