@@ -6,6 +6,7 @@
 // Mono and the formatter program come from AISLEWISE_MONO and AISLEWISE_INTEROP_EXE, or else from /usr/bin/mono
 // and the program tests/interop compiles into the build tree next to this benchmark's folder.
 #include "bench/MonoFormatter.h"
+#include "engine/base/Result.h"
 #include "game/save/GameDataSerializer.h"
 #include "game/save/SaveSystem.h"
 #include "tests/game_save/ChildProcess.h"
@@ -134,18 +135,16 @@ BENCHMARK(BM_LoadLargeStoreFromDisk)->Unit(benchmark::kMillisecond);
 struct MonoFigures {
     double LoadMs = 0.0;
     double SaveMs = 0.0;
-    std::string Error;
 };
 
 // Runs the formatter program once, without a shell, and reads its "load_ms" and "save_ms" lines.
-MonoFigures RunMono(int rounds) {
+engine::Result<MonoFigures> RunMono(int rounds) {
     MonoFigures figures;
     const std::string mono = mono_formatter::Mono();
     const std::string program = mono_formatter::InteropProgram();
     if (access(mono.c_str(), X_OK) != 0 || access(program.c_str(), R_OK) != 0) {
-        figures.Error = "Mono (" + mono + ") or the formatter program (" + program +
-                        ") is missing: run scripts/setup.sh and build tests/interop";
-        return figures;
+        return engine::Failure("Mono (" + mono + ") or the formatter program (" + program +
+                               ") is missing: run scripts/setup.sh and build tests/interop");
     }
     const fs::path file = fs::path(Folder()) / "mono-input.dat";
     const fs::path log = fs::path(Folder()) / "mono-output.txt";
@@ -155,8 +154,7 @@ MonoFigures RunMono(int rounds) {
     const save_cases::ChildRun run =
         save_cases::RunChild({mono, program, "bench", std::to_string(rounds), file.string()}, log);
     if (run.ExitCode != 0) {
-        figures.Error = "the formatter program failed: " + run.Output;
-        return figures;
+        return engine::Failure("the formatter program failed: " + run.Output);
     }
     std::istringstream lines(run.Output);
     std::string key;
@@ -168,23 +166,23 @@ MonoFigures RunMono(int rounds) {
             figures.SaveMs = value;
     }
     if (!(figures.LoadMs > 0.0) || !(figures.SaveMs > 0.0))
-        figures.Error = "the formatter program printed no figures: " + run.Output;
+        return engine::Failure("the formatter program printed no figures: " + run.Output);
     return figures;
 }
 
-const MonoFigures& Mono() {
-    static const MonoFigures figures = RunMono(100);
+const engine::Result<MonoFigures>& Mono() {
+    static const engine::Result<MonoFigures> figures = RunMono(100);
     return figures;
 }
 
 // Mono's figure per round, reported as the time of one iteration.
 void BM_MonoFormatter(benchmark::State& state, double MonoFigures::*figure) {
-    if (!Mono().Error.empty()) {
-        state.SkipWithError(Mono().Error.c_str());
+    if (!Mono()) {
+        state.SkipWithError(Mono().Error().c_str());
         return;
     }
     for (auto _ : state)
-        state.SetIterationTime(Mono().*figure / 1000.0);
+        state.SetIterationTime(Mono().Value().*figure / 1000.0);
 }
 BENCHMARK_CAPTURE(BM_MonoFormatter, DeserializeLargeStore, &MonoFigures::LoadMs)
     ->UseManualTime()
