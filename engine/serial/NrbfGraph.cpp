@@ -73,7 +73,7 @@ ObjectHandle Graph::AddArray(MemberType elementType, std::vector<Value> elements
     return AddObject(std::move(object));
 }
 
-ObjectHandle Graph::AddObject(Object object) {
+ObjectHandle Graph::AddObject(Object&& object) {
     objects.push_back(std::move(object));
     return static_cast<ObjectHandle>(objects.size() - 1);
 }

@@ -78,9 +78,12 @@ public:
     ObjectHandle AddString(std::string text);
     ObjectHandle AddArray(MemberType elementType, std::vector<Value> elements);
     /// Adds an object as read from a stream; the reader fills it in afterwards.
-    ObjectHandle AddObject(Object object);
-    /// Room for that many objects in all, so adding them moves none.
-    void Reserve(size_t objectCount) { objects.reserve(objectCount); }
+    ObjectHandle AddObject(Object&& object);
+    /// Room for that many objects and layouts in all, so adding them moves none.
+    void Reserve(size_t objectCount, size_t layoutCount = 0) {
+        objects.reserve(objectCount);
+        layouts.reserve(layoutCount);
+    }
 
     void SetRoot(ObjectHandle object) { root = object; }
     ObjectHandle Root() const { return root; }
