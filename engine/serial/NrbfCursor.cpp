@@ -210,10 +210,11 @@ bool Cursor::ReadPrimitive(PrimitiveType type, Value& out) {
     if (size == 0) {
         return Fail(fmt::format("{} is not a primitive value the stream can hold", PrimitiveName(type)));
     }
-    uint64_t bits;
-    if (!ReadBits(size, bits)) {
+    if (!Need(static_cast<size_t>(size))) {
         return false;
     }
+    uint64_t bits = LittleEndian(bytes.data() + position, size);
+    position += static_cast<size_t>(size);
     switch (type) {
     case PrimitiveType::SByte:
         bits = static_cast<uint64_t>(int64_t{static_cast<int8_t>(bits)});

@@ -20,7 +20,9 @@ public:
         // Saved games hold about one object for every twenty bytes; reserving a little more than that spares the
         // graph its regrowth without claiming much for a hostile stream, which cannot have more objects than bytes.
         const size_t expectedObjects = std::min(in.Left() / 16, limits.MaxObjects);
-        graph.Reserve(expectedObjects, ExpectedLayouts);
+        // Saved games hold about one value for every sixteen bytes: a first block of that size holds them all,
+        // and a stream with more only adds blocks.
+        graph.Reserve(expectedObjects, ExpectedLayouts, std::min(in.Left(), MaxFirstValueBlock) / 16 * sizeof(Value));
         // Ids count up from 1 as the objects come, so the table of ids is sized alike from the start.
         denseIds.assign(expectedObjects + 1, NoObject);
         layoutOwners.reserve(ExpectedLayouts);
@@ -36,6 +38,8 @@ public:
 private:
     /// About as many class descriptions as a saved game holds; more only regrow the table.
     static constexpr size_t ExpectedLayouts = 24;
+    /// Stream bytes past this many do not enlarge the first block of values.
+    static constexpr size_t MaxFirstValueBlock = size_t{1} << 22;
 
     bool ReadLibrary() {
         int32_t id;
@@ -177,16 +181,12 @@ private:
         return found == sparseIds.end() ? NoObject : found->second;
     }
 
-    /// Adds an empty object of that kind under the id, which the caller then fills in place: an object is moved
-    /// once, while still empty.
+    /// Adds an empty object of that kind under the id, which the caller then fills in place.
     bool NewObject(int32_t id, ObjectKind kind, ObjectHandle& out) {
         if (graph.ObjectCount() >= limits.MaxObjects) {
             return in.Fail(fmt::format("more than {} objects", limits.MaxObjects));
         }
-        Object object;
-        object.Kind = kind;
-        object.Id = id;
-        out = graph.AddObject(std::move(object));
+        out = graph.AddObject(kind, id);
         bool isNew;
         if (IsDense(id)) {
             const auto at = static_cast<size_t>(id);
@@ -319,7 +319,7 @@ private:
         if (!TakeValues(count)) {
             return false;
         }
-        std::vector<Value> values(count);
+        std::pmr::vector<Value> values(count, graph.ValueArena());
         for (size_t i = 0; i < count; ++i) {
             // Looked up each time and not held: reading a member in place may add layouts and move this one.
             const MemberType& type = graph.Layout(layoutIndex).MemberTypes[i];
@@ -444,7 +444,7 @@ private:
             return in.Fail(
                 fmt::format("an array of {} {} values is longer than the stream", length, PrimitiveName(type)));
         }
-        std::vector<Value> values(static_cast<size_t>(length));
+        std::pmr::vector<Value> values(static_cast<size_t>(length), graph.ValueArena());
         for (Value& value : values) {
             if (!in.ReadPrimitive(type, value)) {
                 return false;
@@ -472,7 +472,7 @@ private:
             return false;
         }
         graph.At(out).ElementType = std::move(element);
-        std::vector<Value> values;
+        std::pmr::vector<Value> values(graph.ValueArena());
         // Nulls can come in runs, so the length alone does not prove the bytes exist: reserve only what the
         // bytes left could fill.
         values.reserve(std::min(static_cast<size_t>(length), in.Left()));
