@@ -72,29 +72,33 @@ std::pmr::memory_resource* Graph::ValueArena() {
     return arena.get();
 }
 
-ObjectHandle Graph::AddClass(uint32_t layout, std::vector<Value> members) {
+ObjectHandle Graph::AddClass(uint32_t layout, ValueList members) {
     assert(layout < layouts.size() && members.size() == layouts[layout].MemberCount());
-    const ObjectHandle added = AddObject(ObjectKind::Class);
+    const ObjectHandle added = Emplace(ObjectKind::Class, 0, std::pmr::get_default_resource());
     objects[added].Layout = layout;
-    objects[added].Values.assign(members.begin(), members.end());
+    objects[added].Values = std::move(members);
     return added;
 }
 
 ObjectHandle Graph::AddString(std::string text) {
-    const ObjectHandle added = AddObject(ObjectKind::String);
+    const ObjectHandle added = Emplace(ObjectKind::String, 0, std::pmr::get_default_resource());
     objects[added].Text = std::move(text);
     return added;
 }
 
-ObjectHandle Graph::AddArray(MemberType elementType, std::vector<Value> elements) {
-    const ObjectHandle added = AddObject(ObjectKind::Array);
+ObjectHandle Graph::AddArray(MemberType elementType, ValueList elements) {
+    const ObjectHandle added = Emplace(ObjectKind::Array, 0, std::pmr::get_default_resource());
     objects[added].ElementType = std::move(elementType);
-    objects[added].Values.assign(elements.begin(), elements.end());
+    objects[added].Values = std::move(elements);
     return added;
 }
 
 ObjectHandle Graph::AddObject(ObjectKind kind, int32_t id) {
-    Object& added = objects.emplace_back(ValueArena());
+    return Emplace(kind, id, ValueArena());
+}
+
+ObjectHandle Graph::Emplace(ObjectKind kind, int32_t id, std::pmr::memory_resource* values) {
+    Object& added = objects.emplace_back(values);
     added.Kind = kind;
     added.Id = id;
     return static_cast<ObjectHandle>(objects.size() - 1);

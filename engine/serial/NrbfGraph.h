@@ -54,6 +54,9 @@ struct Value {
     double AsDouble() const;
 };
 
+/// The values of one object: a graph's arena or the heap provides them.
+using ValueList = std::pmr::vector<Value>;
+
 enum class ObjectKind : uint8_t { Class, Array, String };
 
 struct Object {
@@ -67,7 +70,7 @@ struct Object {
     /// Arrays: the declared element type.
     MemberType ElementType;
     /// Class members in layout order, or array elements. In a graph they live in the graph's arena.
-    std::pmr::vector<Value> Values;
+    ValueList Values;
     /// Strings: UTF-8 text.
     std::string Text;
     /// The object id the stream gave it (read graphs only).
@@ -87,17 +90,19 @@ public:
 
     uint32_t AddLayout(ClassLayout layout);
     /// `members` must match the layout's member count (asserted).
-    ObjectHandle AddClass(uint32_t layout, std::vector<Value> members);
+    ObjectHandle AddClass(uint32_t layout, ValueList members);
     ObjectHandle AddString(std::string text);
-    ObjectHandle AddArray(MemberType elementType, std::vector<Value> elements);
+    ObjectHandle AddArray(MemberType elementType, ValueList elements);
     /// Adds an empty object of that kind, as read from a stream, made in place; the reader fills it in
     /// afterwards, its values taken from ValueArena().
     ObjectHandle AddObject(ObjectKind kind, int32_t id = 0);
     /// Room for that many objects and layouts in all, so adding them moves none, and a first block of
     /// `valueBytes` for the values.
     void Reserve(size_t objectCount, size_t layoutCount = 0, size_t valueBytes = 0);
-    /// Where the graph's objects keep their values: given back all at once with the graph, so the many small
-    /// lists of a record each cost a few instructions rather than an allocation and a release.
+    /// Where the objects added by AddObject keep their values: given back all at once with the graph, so the
+    /// many small lists of a read record each cost a few instructions rather than an allocation and a release.
+    /// The objects built by AddClass, AddString and AddArray keep theirs on the heap: a graph built to be
+    /// written is not sized in advance, and an arena grown block by block costs more than it saves there.
     std::pmr::memory_resource* ValueArena();
 
     void SetRoot(ObjectHandle object) { root = object; }
@@ -113,6 +118,8 @@ public:
     ClassLayout& LayoutOf(const Object& object) { return layouts[object.Layout]; }
 
 private:
+    ObjectHandle Emplace(ObjectKind kind, int32_t id, std::pmr::memory_resource* values);
+
     // Declared first, so the objects are destroyed before the arena that holds their values.
     std::unique_ptr<std::pmr::monotonic_buffer_resource> arena;
     std::vector<ClassLayout> layouts;

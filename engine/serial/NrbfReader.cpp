@@ -319,7 +319,7 @@ private:
         if (!TakeValues(count)) {
             return false;
         }
-        std::pmr::vector<Value> values(count, graph.ValueArena());
+        ValueList values(count, graph.ValueArena());
         for (size_t i = 0; i < count; ++i) {
             // Looked up each time and not held: reading a member in place may add layouts and move this one.
             const MemberType& type = graph.Layout(layoutIndex).MemberTypes[i];
@@ -444,7 +444,7 @@ private:
             return in.Fail(
                 fmt::format("an array of {} {} values is longer than the stream", length, PrimitiveName(type)));
         }
-        std::pmr::vector<Value> values(static_cast<size_t>(length), graph.ValueArena());
+        ValueList values(static_cast<size_t>(length), graph.ValueArena());
         for (Value& value : values) {
             if (!in.ReadPrimitive(type, value)) {
                 return false;
@@ -472,7 +472,7 @@ private:
             return false;
         }
         graph.At(out).ElementType = std::move(element);
-        std::pmr::vector<Value> values(graph.ValueArena());
+        ValueList values(graph.ValueArena());
         // Nulls can come in runs, so the length alone does not prove the bytes exist: reserve only what the
         // bytes left could fill.
         values.reserve(std::min(static_cast<size_t>(length), in.Left()));
