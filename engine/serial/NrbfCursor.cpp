@@ -99,15 +99,6 @@ bool Cursor::TooShort(size_t count) {
     return Fail(fmt::format("the stream ends early ({} more bytes needed, {} left)", count, bytes.size() - position));
 }
 
-bool Cursor::ReadBits(int size, uint64_t& out) {
-    if (!Need(static_cast<size_t>(size))) {
-        return false;
-    }
-    out = LittleEndian(bytes.data() + position, size);
-    position += static_cast<size_t>(size);
-    return true;
-}
-
 bool Cursor::Read32(int32_t& out) {
     if (!Need(4)) {
         return false;

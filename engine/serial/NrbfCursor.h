@@ -32,8 +32,6 @@ public:
         out = bytes[position++];
         return true;
     }
-    /// `size` bytes, little-endian.
-    bool ReadBits(int size, uint64_t& out);
     bool Read32(int32_t& out);
     /// A 32-bit count in 0..maximum; `what` names it in the reason.
     bool ReadCount(const char* what, int32_t maximum, int32_t& out);

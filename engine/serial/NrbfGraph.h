@@ -61,7 +61,7 @@ enum class ObjectKind : uint8_t { Class, Array, String };
 
 struct Object {
     Object() = default;
-    /// An object whose values are taken from `values` (a graph's arena).
+    /// An object whose values are taken from `values` (a graph's arena, or the heap).
     explicit Object(std::pmr::memory_resource* values) : Values(values) {}
 
     ObjectKind Kind = ObjectKind::Class;
@@ -69,7 +69,7 @@ struct Object {
     uint32_t Layout = 0;
     /// Arrays: the declared element type.
     MemberType ElementType;
-    /// Class members in layout order, or array elements. In a graph they live in the graph's arena.
+    /// Class members in layout order, or array elements; a graph read from a stream keeps them in its arena.
     ValueList Values;
     /// Strings: UTF-8 text.
     std::string Text;

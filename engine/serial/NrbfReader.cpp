@@ -283,12 +283,12 @@ private:
                                        layout.Library.empty() ? "" : " from ", Cursor::Shown(layout.Library)));
         }
         const uint32_t index = graph.AddLayout(std::move(layout));
-        if (!ReadMembersOpening(id, index, out)) {
+        if (!NewClassObject(id, index, out)) {
             return false;
         }
         // Later records reach this description through the id of the object that brought it.
         layoutOwners.push_back(out);
-        return ReadMemberValues(index, depth, out);
+        return ReadMembers(index, depth, out);
     }
 
     bool ReadClassWithId(int depth, ObjectHandle& out) {
@@ -303,10 +303,10 @@ private:
                 fmt::format("object {} refers to class description {}, which was not read before", id, metadataId));
         }
         const uint32_t index = graph.At(owner).Layout;
-        return ReadMembersOpening(id, index, out) && ReadMemberValues(index, depth, out);
+        return NewClassObject(id, index, out) && ReadMembers(index, depth, out);
     }
 
-    bool ReadMembersOpening(int32_t id, uint32_t layoutIndex, ObjectHandle& out) {
+    bool NewClassObject(int32_t id, uint32_t layoutIndex, ObjectHandle& out) {
         if (!NewObject(id, ObjectKind::Class, out)) {
             return false;
         }
@@ -314,7 +314,7 @@ private:
         return true;
     }
 
-    bool ReadMemberValues(uint32_t layoutIndex, int depth, ObjectHandle out) {
+    bool ReadMembers(uint32_t layoutIndex, int depth, ObjectHandle out) {
         const size_t count = graph.Layout(layoutIndex).MemberCount();
         if (!TakeValues(count)) {
             return false;
