@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "bench/MonoFormatter.h"
 #include "game/save/GameDataSerializer.h"
-#include "tests/serial_nrbf/ChildProcess.h"
+#include "tests/game_save/ChildProcess.h"
 #include "tests/soak/SoakBot.h"
 
 #include <fmt/format.h>
@@ -190,8 +190,6 @@ int main(int argc, char** argv) {
                     report.payments.card, report.payments.byCashier, report.boxesThrownAway, mean / 1000.0, p99 / 1000.0,
                     static_cast<long long>(report.onShelves), report.customersAtOnce, report.level, report.expansionLevel,
                     report.saveBytes, saveText.c_str(), RecordedSoundEvents(), ResidentMemoryKb(), PeakMemoryKb());
-        for (const std::string& known : report.knownFaults)
-            std::printf("  %s\n", known.c_str());
         std::fflush(stdout);
         hash = report.stateHash;
         if (!report.failures.empty()) {

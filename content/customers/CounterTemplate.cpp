@@ -2,7 +2,7 @@
 
 #include "content/Shapes.h"
 #include "content/customers/MoneySprites.h"
-#include "content/hud/WidgetKit.h"
+#include "content/WidgetKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/JointedFigure.h"
 #include "engine/core/GameObject.h"
@@ -96,19 +96,21 @@ void BuildScreen(engine::GameObject& root, CheckoutCounter& counter) {
     WidgetKit::Fill(*rect, Color::FromBytes(16, 28, 40));
     engine::Transform& s = screen->GetTransform();
     const Color muted = WidgetKit::Muted;
+    // Six rows of one line each, then the message line (a line break and a sentence) in the band below them.
+    constexpr float top = 86, step = 26;
     counter.computerState =
-        &ScreenLabel(s, "ComputerState", {0, 88}, 300, TextAlignment::Center, "", WidgetKit::Accent);
-    ScreenLabel(s, "TotalCaption", {-75, 54}, 150, TextAlignment::Left, "Total", muted);
-    counter.totalAmount = &ScreenLabel(s, "TotalAmount", {75, 54}, 150, TextAlignment::Right);
-    ScreenLabel(s, "MethodCaption", {-75, 24}, 150, TextAlignment::Left, "Paid by", muted);
-    counter.payMethod = &ScreenLabel(s, "PayMethod", {75, 24}, 150, TextAlignment::Right);
-    ScreenLabel(s, "PaidCaption", {-75, -6}, 150, TextAlignment::Left, "Paid", muted);
-    counter.payAmount = &ScreenLabel(s, "PayAmount", {75, -6}, 150, TextAlignment::Right);
-    ScreenLabel(s, "ChangeCaption", {-75, -36}, 150, TextAlignment::Left, "Change", muted);
-    counter.changeAmount = &ScreenLabel(s, "ChangeAmount", {75, -36}, 150, TextAlignment::Right);
-    ScreenLabel(s, "GiveCaption", {-75, -66}, 150, TextAlignment::Left, "Given", muted);
-    counter.giveAmount = &ScreenLabel(s, "GiveAmount", {75, -66}, 150, TextAlignment::Right);
-    Text& line = WidgetKit::Label(s, "MonitorText", {0, -92}, {310, 40}, 13, TextAlignment::Center);
+        &ScreenLabel(s, "ComputerState", {0, top}, 300, TextAlignment::Center, "", WidgetKit::Accent);
+    ScreenLabel(s, "TotalCaption", {-75, top - step}, 150, TextAlignment::Left, "Total", muted);
+    counter.totalAmount = &ScreenLabel(s, "TotalAmount", {75, top - step}, 150, TextAlignment::Right);
+    ScreenLabel(s, "MethodCaption", {-75, top - 2 * step}, 150, TextAlignment::Left, "Paid by", muted);
+    counter.payMethod = &ScreenLabel(s, "PayMethod", {75, top - 2 * step}, 150, TextAlignment::Right);
+    ScreenLabel(s, "PaidCaption", {-75, top - 3 * step}, 150, TextAlignment::Left, "Paid", muted);
+    counter.payAmount = &ScreenLabel(s, "PayAmount", {75, top - 3 * step}, 150, TextAlignment::Right);
+    ScreenLabel(s, "ChangeCaption", {-75, top - 4 * step}, 150, TextAlignment::Left, "Change", muted);
+    counter.changeAmount = &ScreenLabel(s, "ChangeAmount", {75, top - 4 * step}, 150, TextAlignment::Right);
+    ScreenLabel(s, "GiveCaption", {-75, top - 5 * step}, 150, TextAlignment::Left, "Given", muted);
+    counter.giveAmount = &ScreenLabel(s, "GiveAmount", {75, top - 5 * step}, 150, TextAlignment::Right);
+    Text& line = WidgetKit::Label(s, "MonitorText", {0, -83}, {310, 44}, 13, TextAlignment::Center);
     counter.monitorText = &line;
 }
 

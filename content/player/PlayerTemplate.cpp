@@ -1,6 +1,6 @@
 #include "content/player/PlayerTemplate.h"
 
-#include "content/audio/GameSounds.h"
+#include "content/frontend/GameSounds.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -19,8 +19,9 @@ namespace {
 constexpr float kBodyHeight = 1.8f;
 constexpr float kBodyRadius = 0.35f;
 constexpr float kEyeHeight = 1.6f;
-// Low and ahead of the eyes, so a carried box sits in the lower half of the view and leaves the aim free.
-constexpr engine::Vector3 kHoldPointOffset{0.0f, -0.45f, 0.8f};
+// Low and well ahead of the eyes: a box stands up from its bottom face and its lids open upwards, so held any
+// nearer the largest box with its lids up hides a third of the view and the shelf being filled with it.
+constexpr engine::Vector3 kHoldPointOffset{0.0f, -0.71f, 0.86f};
 constexpr float kViewFieldOfView = 60.0f;
 // Footsteps sit under the effects of the store: heard, never louder than a scan or the till.
 constexpr float kFootstepVolume = 0.5f;

@@ -1,7 +1,7 @@
 #include "content/store/StoreFront.h"
 
 #include "content/Shapes.h"
-#include "content/site/SiteLayout.h"
+#include "content/store/SiteLayout.h"
 #include "content/store/MeshBatch.h"
 #include "content/store/SiteKit.h"
 #include "engine/core/GameObject.h"
@@ -72,8 +72,9 @@ EntranceDoor& Leaf(engine::Transform& parent, const char* name, float hingeX, fl
     collider->center = {cx, height * 0.5f, 0};
     AddOutline(*leaf);
     auto* door = leaf->AddComponent<EntranceDoor>();
-    // Both swing out towards the street.
-    door->openAngle = {0.0f, direction > 0 ? 95.0f : -95.0f, 0.0f};
+    // Both swing in onto the sales floor: a leaf standing open on the pavement would come between the player and
+    // the sign beside the doorway.
+    door->openAngle = {0.0f, direction > 0 ? -95.0f : 95.0f, 0.0f};
     return *door;
 }
 

@@ -18,6 +18,7 @@
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/ScreenFader.h"
 #include "game/frontend/SettingsWindow.h"
+#include "game/save/UnreadableSave.h"
 #include "game/store/CarSpawner.h"
 
 #include <gtest/gtest.h>
@@ -70,8 +71,8 @@ TEST(MainMenu, SaveDetection) {
         {"only a subfolder", [](const auto& f) { fs::create_directories(f.Path() / "old"); }, false},
         {"the unreadable save kept aside",
          [](const auto& f) {
-             fs::create_directories(f.Path() / DataManager::UnreadableSavesFolder);
-             std::ofstream(f.Path() / DataManager::UnreadableSavesFolder / "GameData.unreadable.dat") << "bad";
+             fs::create_directories(f.Path() / UnreadableSave::Folder);
+             std::ofstream(f.Path() / UnreadableSave::Folder / "GameData.unreadable.dat") << "bad";
          },
          false},
         {"an interrupted save of an ended process",

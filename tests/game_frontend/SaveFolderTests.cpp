@@ -2,6 +2,7 @@
 #include "tests/game_core/StoreFixture.h"
 
 #include "game/save/SaveSystem.h"
+#include "game/save/UnreadableSave.h"
 #include "tests/game_frontend/FrontendFixture.h"
 #include "tests/support/FileSizeLimit.h"
 
@@ -75,7 +76,7 @@ TEST(SaveFolder, ALinkAtTheSavesPlaceIsSetAsideAndTheNewSaveIsARegularFile) {
         EXPECT_EQ(SaveSystem::LoadData(folder.Path().string(), "GameData").Status, SaveSystem::LoadStatus::Loaded);
         EXPECT_EQ(Outside(), outsideBefore) << "nothing outside the save folder was touched";
         if (!c.loadsTheTarget) {
-            EXPECT_TRUE(fs::is_symlink(folder.Path() / DataManager::UnreadableSavesFolder / "GameData.unreadable.dat"))
+            EXPECT_TRUE(fs::is_symlink(folder.Path() / UnreadableSave::Folder / "GameData.unreadable.dat"))
                 << "the link itself is kept aside";
         }
         fs::remove_all(beside);

@@ -1,6 +1,6 @@
 #pragma once
-#include "content/audio/AudioManagerTemplate.h"
-#include "content/hud/PricePanel.h"
+#include "content/frontend/AudioManagerTemplate.h"
+#include "content/stock/PricePanel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/math/Rotation.h"

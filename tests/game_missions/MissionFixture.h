@@ -1,8 +1,8 @@
 #pragma once
 // A store with the mission chain and its tracker, on data assets of the test's own: the shipped assets with the
 // test's missions in place of the shipped chain, and one more product, "Apple".
-#include "content/audio/AudioManagerTemplate.h"
-#include "content/warehouse/MissionPanel.h"
+#include "content/frontend/AudioManagerTemplate.h"
+#include "content/missions/MissionPanel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/serial/Resources.h"

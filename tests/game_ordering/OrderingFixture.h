@@ -2,10 +2,10 @@
 // The order computer in a headless store: the real heads-up display with the order program panel, the player, a
 // store manager with a delivery point (and, when asked, room expansions and a checkout counter), the audio
 // manager, the data manager on a save folder of the test's own, and the computer built as the store scene builds it.
-#include "content/audio/AudioManagerTemplate.h"
-#include "content/hud/HudBuilder.h"
+#include "content/frontend/AudioManagerTemplate.h"
+#include "content/player/HudBuilder.h"
 #include "content/scenes/StoreArea.h"
-#include "content/site/SiteLayout.h"
+#include "content/store/SiteLayout.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"

@@ -2,8 +2,8 @@
 // A headless store corner for the player: floor, main camera, the real heads-up display and the player template,
 // with small usable objects, shelves and racks placed in front of the player's eyes.
 #include "content/Content.h"
-#include "content/audio/GameSounds.h"
-#include "content/hud/HudBuilder.h"
+#include "content/frontend/GameSounds.h"
+#include "content/player/HudBuilder.h"
 #include "content/player/PlayerTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -3,7 +3,7 @@
 #include "SiteFixture.h"
 
 #include "content/scenes/StoreScene.h"
-#include "content/site/SiteLayout.h"
+#include "content/store/SiteLayout.h"
 #include "content/store/SiteKit.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"

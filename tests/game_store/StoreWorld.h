@@ -4,7 +4,7 @@
 // the real heads-up display with the store's panels.
 #include "content/Content.h"
 #include "content/customers/CounterTemplate.h"
-#include "content/hud/HudBuilder.h"
+#include "content/player/HudBuilder.h"
 #include "content/scenes/SceneRegistry.h"
 #include "content/store/StoreSite.h"
 #include "engine/audio/AudioSource.h"

@@ -8,10 +8,6 @@ void DayFailures::Add(const std::string& invariant, const std::string& expected,
     failures.push_back(fmt::format("day {}: {}: expected {}, got {}", day, invariant, expected, actual));
 }
 
-void DayFailures::AddKnown(const std::string& invariant, const std::string& detail) {
-    known.push_back(fmt::format("day {}: {} (known fault, mended elsewhere): {}", day, invariant, detail));
-}
-
 void DayFailures::Expect(const std::string& invariant, const engine::Decimal& expected, const engine::Decimal& actual) {
     if (expected != actual)
         Add(invariant, expected.ToString(), actual.ToString());

@@ -12,18 +12,14 @@ class DayFailures {
 public:
     explicit DayFailures(int day) : day(day) {}
     void Add(const std::string& invariant, const std::string& expected, const std::string& actual);
-    /// A failure the bot reports as found but that it does not mend (see the soak's report).
-    void AddKnown(const std::string& invariant, const std::string& detail);
     void Expect(const std::string& invariant, const engine::Decimal& expected, const engine::Decimal& actual);
     void Expect(const std::string& invariant, int64_t expected, int64_t actual);
     const std::vector<std::string>& All() const { return failures; }
-    const std::vector<std::string>& Known() const { return known; }
     bool Empty() const { return failures.empty(); }
 
 private:
     int day;
     std::vector<std::string> failures;
-    std::vector<std::string> known;
 };
 
 } // namespace soak

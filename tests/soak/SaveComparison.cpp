@@ -97,9 +97,8 @@ void CompareBoxes(const GameData& before, const GameData& after, DayFailures& fa
             continue;
         isMatchedBefore[pair.from] = isMatchedAfter[pair.to] = true;
         if (pair.distance > SaveComparison::BoxTolerance)
-            failures.AddKnown("reload keeps the boxes within 1 cm",
-                              fmt::format("{} moved {:.3f} m to {}", Describe(before.SavedBoxes[pair.from]),
-                                          pair.distance, Describe(after.SavedBoxes[pair.to])));
+            failures.Add("reload keeps the boxes within 1 cm", Describe(before.SavedBoxes[pair.from]),
+                         fmt::format("{} ({:.3f} m away)", Describe(after.SavedBoxes[pair.to]), pair.distance));
     }
     // What is left on both sides changed in the reload: each box that went missing beside the nearest new one.
     for (size_t i = 0; i < before.SavedBoxes.size(); ++i) {

@@ -40,25 +40,23 @@ struct Case {
     std::function<void(GameData&)> change;
     /// The text the one failure holds; empty: none.
     std::string failure;
-    /// The text the one known fault holds; empty: none.
-    std::string known;
 };
 
 TEST(SaveComparison, EachDifferenceIsNamedOnce) {
     const Case cases[] = {
-        {"same", [](GameData&) {}, "", ""},
-        {"money", [](GameData& d) { d.PlayerMoney = d.PlayerMoney + engine::Decimal(1); }, "money", ""},
-        {"day", [](GameData& d) { ++d.TotalDays; }, "day", ""},
-        {"clock within the reload", [](GameData& d) { d.TotalMinutes += 2; }, "", ""},
-        {"clock past the reload", [](GameData& d) { d.TotalMinutes += 3; }, "clock", ""},
-        {"price", [](GameData& d) { d.CustomPrices[0].PriceInCents = 251; }, "price of product 101", ""},
-        {"mission progress", [](GameData& d) { d.CurrentMission->Progress = 1; }, "mission", ""},
-        {"shelf contents", [](GameData& d) { (*d.SavedFurnitures[0].SavedShelves)[0].Quantity = 5; }, "furniture", ""},
-        {"box lost", [](GameData& d) { d.SavedBoxes.pop_back(); }, "boxes", ""},
-        {"box emptier", [](GameData& d) { d.SavedBoxes[0].Quantity = 8; }, "boxes", ""},
-        {"boxes listed the other way", [](GameData& d) { std::swap(d.SavedBoxes[0], d.SavedBoxes[1]); }, "", ""},
-        {"box 9 mm off", [](GameData& d) { d.SavedBoxes[0].Location.Z += 0.009f; }, "", ""},
-        {"box 2 cm off", [](GameData& d) { d.SavedBoxes[0].Location.Z += 0.02f; }, "", "within 1 cm"},
+        {"same", [](GameData&) {}, ""},
+        {"money", [](GameData& d) { d.PlayerMoney = d.PlayerMoney + engine::Decimal(1); }, "money"},
+        {"day", [](GameData& d) { ++d.TotalDays; }, "day"},
+        {"clock within the reload", [](GameData& d) { d.TotalMinutes += 2; }, ""},
+        {"clock past the reload", [](GameData& d) { d.TotalMinutes += 3; }, "clock"},
+        {"price", [](GameData& d) { d.CustomPrices[0].PriceInCents = 251; }, "price of product 101"},
+        {"mission progress", [](GameData& d) { d.CurrentMission->Progress = 1; }, "mission"},
+        {"shelf contents", [](GameData& d) { (*d.SavedFurnitures[0].SavedShelves)[0].Quantity = 5; }, "furniture"},
+        {"box lost", [](GameData& d) { d.SavedBoxes.pop_back(); }, "boxes"},
+        {"box emptier", [](GameData& d) { d.SavedBoxes[0].Quantity = 8; }, "boxes"},
+        {"boxes listed the other way", [](GameData& d) { std::swap(d.SavedBoxes[0], d.SavedBoxes[1]); }, ""},
+        {"box 9 mm off", [](GameData& d) { d.SavedBoxes[0].Location.Z += 0.009f; }, ""},
+        {"box 2 cm off", [](GameData& d) { d.SavedBoxes[0].Location.Z += 0.02f; }, "within 1 cm"},
     };
     for (const Case& c : cases) {
         const GameData before = Store();
@@ -73,9 +71,6 @@ TEST(SaveComparison, EachDifferenceIsNamedOnce) {
             EXPECT_NE(failures.All().front().find(c.failure), std::string::npos) << c.name << ": " << failures.All().front();
             EXPECT_EQ(failures.All().front().rfind("day 4: ", 0), 0u) << failures.All().front();
         }
-        EXPECT_EQ(failures.Known().size(), c.known.empty() ? 0u : 1u) << c.name;
-        if (!c.known.empty() && !failures.Known().empty())
-            EXPECT_NE(failures.Known().front().find(c.known), std::string::npos) << c.name;
     }
 }
 

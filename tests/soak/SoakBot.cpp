@@ -325,7 +325,6 @@ DayReport SoakBot::PlayDay() {
     hash = Mix(hash, static_cast<uint64_t>(servedToday));
     report.stateHash = hash;
     report.failures = failures.All();
-    report.knownFaults = failures.Known();
     return report;
 }
 

@@ -63,8 +63,6 @@ struct DayReport {
     /// customers served, at the day's end after the reload.
     uint64_t stateHash = 0;
     std::vector<std::string> failures;
-    /// Faults found that other work mends; reported, not counted as failures.
-    std::vector<std::string> knownFaults;
 };
 
 class SoakBot {

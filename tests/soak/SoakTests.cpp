@@ -27,8 +27,6 @@ TEST(Soak, ThreeDaysKeepTheBooksTheStockAndTheSave) {
     for (const DayReport& day : days) {
         for (const std::string& failure : day.failures)
             ADD_FAILURE() << failure << " (seed " << seed << ")";
-        for (const std::string& known : day.knownFaults)
-            std::cout << known << "\n";
         served += day.served;
     }
     // A soak that served nobody would have checked nothing of the checkout.
