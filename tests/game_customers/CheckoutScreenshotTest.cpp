@@ -32,7 +32,7 @@ TEST(CheckoutScreenshot, ShoppersQueueAndTheCounterIsWorked) {
     ASSERT_TRUE(opened) << opened.Error();
     auto window = std::move(opened).Value();
     window->UpdateScreenSize();
-    store_fixture::TempSaveFolder folder;
+    testing_support::ScratchFolder folder;
     testing_support::TestWorld world;
     engine::Renderer& renderer = world.World().System<engine::Renderer>();
     const engine::Result<void> ready = renderer.InitializeGpu();

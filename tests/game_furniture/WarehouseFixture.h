@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tests/game_core/StoreFixture.h"
 #include "game/furniture/Rack.h"
 #include "game/furniture/StorageRack.h"
 #include "game/furniture/WarehouseManager.h"

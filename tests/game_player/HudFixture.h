@@ -1,7 +1,7 @@
 #pragma once
 // Small builders shared by the heads-up display tests: a headless world with scripted keys, the real display
 // built as the store scene builds it, and a private preferences folder.
-#include "tests/support/TestWorld.h"
+#include "tests/support/game/GameFixture.h"
 
 #include "content/player/HudBuilder.h"
 #include "engine/core/GameObject.h"
@@ -24,40 +24,8 @@
 
 namespace hud_fixture {
 
-/// Feeds a script of input entries (the JSON array's members) from the next frame on.
-inline void ScriptInput(testing_support::TestWorld& tw, const std::string& entries) {
-    auto script = engine::ScriptedInputSource::Parse("[" + entries + "]");
-    ASSERT_TRUE(script) << script.Error();
-    tw.World().System<engine::InputSystem>().SetSource(std::move(script).Value());
-}
-
-/// Preferences in a folder of their own for the test's life.
-class ScopedConfigFolder {
-public:
-    ScopedConfigFolder() {
-        folder = std::filesystem::temp_directory_path() / ("aislewise_hud_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        const char* old = std::getenv("AISLEWISE_CONFIG_DIR");
-        if (old)
-            previous = old;
-        ::setenv("AISLEWISE_CONFIG_DIR", folder.c_str(), 1);
-        engine::PlayerPrefs::Reload();
-    }
-    ~ScopedConfigFolder() {
-        if (previous)
-            ::setenv("AISLEWISE_CONFIG_DIR", previous->c_str(), 1);
-        else
-            ::unsetenv("AISLEWISE_CONFIG_DIR");
-        engine::PlayerPrefs::Reload();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-
-private:
-    std::filesystem::path folder;
-    std::optional<std::string> previous;
-};
+using testing_support::FindAny;
+using testing_support::ScriptInput;
 
 /// The control mode the display will read, whatever the shipped configuration says.
 class ScopedControlMode {
@@ -78,14 +46,6 @@ inline UIManager& BuildHud(testing_support::TestWorld& tw) {
     engine::GameObject& root = Quillmarsh::Aislewise::HudBuilder::Build();
     tw.World().EndBuild();
     return *root.GetComponent<UIManager>();
-}
-
-/// The first alive object of that name, hidden ones included.
-inline engine::GameObject* FindAny(const std::string& name) {
-    for (engine::GameObject* go : engine::World::Current().Objects())
-        if (go->IsAlive() && go->Name() == name)
-            return go;
-    return nullptr;
 }
 
 } // namespace hud_fixture

@@ -277,7 +277,7 @@ struct LayoutCase {
 class ScreenLayoutTest : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(ScreenLayoutTest, NoOpenPanelIsCoveredAndNoTextIsCut) {
-    hud_fixture::ScopedConfigFolder config;
+    testing_support::ScratchFolder config{"AISLEWISE_CONFIG_DIR"};
     ScopedDataFolder data;
     hud_fixture::ScopedControlMode mode(GetParam().mode);
     for (const PanelCase& panelCase : Panels()) {

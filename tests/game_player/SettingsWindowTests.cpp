@@ -69,7 +69,7 @@ struct SettingsScene {
         return FindAny(name)->GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
     }
 
-    hud_fixture::ScopedConfigFolder prefs;
+    testing_support::ScratchFolder prefs{"AISLEWISE_CONFIG_DIR"};
     hud_fixture::ScopedControlMode mode;
     testing_support::TestWorld tw;
     UIManager* hud = nullptr;
@@ -116,7 +116,7 @@ TEST(SettingsWindow, SlidersStoreTheirPositionAndSetTheMixerInDecibels) {
 }
 
 TEST(SettingsWindow, StoredVolumesAreAppliedWhenTheNextSceneStarts) {
-    hud_fixture::ScopedConfigFolder prefs;
+    testing_support::ScratchFolder prefs{"AISLEWISE_CONFIG_DIR"};
     engine::PlayerPrefs::SetFloat(SettingsWindow::BgmPreference, 0.1f);
     engine::PlayerPrefs::SetFloat(SettingsWindow::SfxPreference, 0.0f);
     hud_fixture::ScopedControlMode mode(ControlMode::PC);
@@ -219,7 +219,7 @@ TEST(SettingsWindow, CloseButtonClosesAndThePrivacyButtonOpensThePolicy) {
 }
 
 TEST(SettingsWindow, BackToTheMenuLoadsSceneZeroWithoutSaving) {
-    store_fixture::TempSaveFolder saves;
+    testing_support::ScratchFolder saves;
     engine::World::RegisterScene(0, "Menu Stand-in", [](engine::Scene&) { engine::GameObject::Create("MenuMarker"); });
     SettingsScene scene;
     engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
@@ -232,7 +232,7 @@ TEST(SettingsWindow, BackToTheMenuLoadsSceneZeroWithoutSaving) {
 }
 
 TEST(SettingsWindow, WorksWithoutDisplayAudioOrReferences) {
-    hud_fixture::ScopedConfigFolder prefs;
+    testing_support::ScratchFolder prefs{"AISLEWISE_CONFIG_DIR"};
     testing_support::TestWorld tw;
     auto* window = engine::GameObject::Create("BareWindow")->AddComponent<SettingsWindow>();
     tw.Step();

@@ -17,7 +17,7 @@
 namespace {
 
 using namespace store_tests;
-using store_fixture::TempSaveFolder;
+using testing_support::ScratchFolder;
 
 BoxData SavedBox(const char* name, engine::Vector3 at, float yaw = 0.0f) {
     BoxData record;
@@ -110,13 +110,13 @@ std::vector<engine::Vector3> LoosePositions(const GameData& data) {
 TEST(BoxRestoreTest, TenLoadSaveCyclesKeepEveryBoxWithinACentimetre) {
     Piece unit;
     {
-        TempSaveFolder folder;
+        ScratchFolder folder;
         Site templates;
         unit = PieceOf("ShelvingUnit_Large");
     }
     for (const RestoreCase& c : Cases(unit)) {
         SCOPED_TRACE(c.name);
-        TempSaveFolder folder;
+        ScratchFolder folder;
         GameData saved;
         saved.Initialize("STAY MART", 500, 8, 0);
         saved.SavedFurnitures = c.furniture;
@@ -146,7 +146,7 @@ TEST(BoxRestoreTest, TenLoadSaveCyclesKeepEveryBoxWithinACentimetre) {
 
 // Restored boxes start at rest: a store full of them costs nothing until something moves one.
 TEST(BoxRestoreTest, RestoredBoxesAreAsleepFromTheFirstFrame) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     RestoreCase c{"Stack"};
     c.Stack("Box_Small", 0.205f, {1.0f, -0.002f, 1.0f}, 4, 0.0f, 0.205f);
     c.Add("Box_Medium", {-1.0f, 0.0f, 1.0f}, 10.0f, 0.0f);

@@ -52,7 +52,7 @@ TEST(SaveLimitTest, ASaveBeyondWhatTheStoreHoldsIsRefusedAndKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempSaveFolder folder;
+        ScratchFolder folder;
         GameData big;
         big.Initialize("HUGE MART", 777, 8, 0);
         c.fill(big);

@@ -45,7 +45,7 @@ void WriteSave(const GameData& data) {
 }
 
 TEST(SaveLoadTest, StoreRoundTripsThroughTheDataManager) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     int cereal = 0, spaghetti = 0;
     {
         Store store;
@@ -105,7 +105,7 @@ TEST(SaveLoadTest, StoreRoundTripsThroughTheDataManager) {
 }
 
 TEST(SaveLoadTest, MoneyInTransitIsRefundedOnLoad) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     GameData saved = NewGame();
     saved.PendingOrdersValue = *Decimal::Parse("150.25");
     saved.UnpaidProductsValue = Decimal(20);
@@ -120,7 +120,7 @@ TEST(SaveLoadTest, MoneyInTransitIsRefundedOnLoad) {
 }
 
 TEST(SaveLoadTest, UnusableEntriesAreSkippedAndTheRestLoads) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     GameData saved = NewGame();
     auto box = [](const char* name, int product, int quantity) {
         BoxData record;
@@ -166,7 +166,7 @@ TEST(SaveLoadTest, UnusableEntriesAreSkippedAndTheRestLoads) {
 }
 
 TEST(SaveLoadTest, ANegativeShelfQuantityLoadsAnEmptyShelf) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     GameData saved = NewGame();
     FurnitureData unit;
     unit.FurnitureID = 1;
@@ -188,7 +188,7 @@ TEST(SaveLoadTest, ANegativeShelfQuantityLoadsAnEmptyShelf) {
     ASSERT_NE(shelves[2]->Product(), nullptr);
 }
 
-std::string ValidSaveBytes(TempSaveFolder& folder) {
+std::string ValidSaveBytes(ScratchFolder& folder) {
     WriteSave(NewGame());
     return folder.Bytes(folder.SaveFile());
 }
@@ -213,7 +213,7 @@ TEST(SaveLoadTest, UnreadableSaveStartsANewGameAndIsKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempSaveFolder folder;
+        ScratchFolder folder;
         const std::string bad = c.damage(ValidSaveBytes(folder));
         folder.Write(folder.SaveFile(), bad);
         Store store;
@@ -236,7 +236,7 @@ TEST(SaveLoadTest, UnreadableSaveStartsANewGameAndIsKept) {
 }
 
 TEST(SaveLoadTest, FailedWriteKeepsTheOldSaveAndSaysSo) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     const std::string old = ValidSaveBytes(folder);
     Store store;
     store.manager->SetPlayerMoney(Decimal(99999));
@@ -252,7 +252,7 @@ TEST(SaveLoadTest, FailedWriteKeepsTheOldSaveAndSaysSo) {
 }
 
 TEST(SaveLoadTest, SoldPieceWritesNothing) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     {
         Store store;
         auto& unit = Spawn<ShelvingUnit>("ShelvingUnit_Large", {0, 0, 0});

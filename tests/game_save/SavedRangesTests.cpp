@@ -121,7 +121,7 @@ TEST(SavedRanges, OutOfRangeValuesAreClampedOnLoadAndTheFileIsKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempSaveFolder folder;
+        ScratchFolder folder;
         GameData saved;
         saved.Initialize("TEST MART", 500, 8, 0);
         c.edit(saved);

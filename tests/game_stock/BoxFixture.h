@@ -2,10 +2,7 @@
 // The player's store corner with the parts boxes live among: a data manager on a fresh save folder, the real
 // audio manager, real box templates resting on tables in view, shelves inside shelving units, racks and the
 // trash can.
-#include "content/frontend/AudioManagerTemplate.h"
 #include "content/stock/TrashCanTemplate.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/DataManager.h"
@@ -33,11 +30,10 @@ inline float AngleBetween(engine::Quaternion a, engine::Quaternion b) {
 
 class BoxScene {
 public:
-    BoxScene() {
-        Quillmarsh::Aislewise::RegisterAudioManagerTemplate();
+    BoxScene() : scene(ControlMode::PC, true) {
         Quillmarsh::Aislewise::TrashCanTemplate::Register();
-        engine::Instantiate(Quillmarsh::Aislewise::kAudioManagerTemplate);
-        manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+        scene.WithAudioManager().WithDataManager();
+        manager = scene.data;
         world().Step(kDt);
     }
 
@@ -111,12 +107,8 @@ public:
 
     const std::string& LastMessage() const { return scene.hud->Message()->Text(); }
 
-    int Sounds(const char* clip) const {
-        const auto& recording = *engine::World::Current().System<engine::AudioSystem>().Recording();
-        return static_cast<int>(recording.EventsOf(engine::RecordingAudioBackend::EventKind::OneShot, clip).size());
-    }
+    int Sounds(const char* clip) const { return static_cast<int>(scene.OneShots(clip)); }
 
-    store_fixture::TempSaveFolder folder;
     PlayerScene scene;
     DataManager* manager = nullptr;
 };

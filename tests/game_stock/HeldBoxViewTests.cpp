@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/player/PlayerController.h"
 #include "game/stock/Box.h"
-#include "tests/support/ScopedGameFolders.h"
+#include "tests/support/game/GameFixture.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -76,15 +76,12 @@ struct HeldCase {
 class HeldBoxView : public testing::TestWithParam<HeldCase> {};
 
 TEST_P(HeldBoxView, TheCarriedBoxTakesAtMostASixthOfTheView) {
-    testing_support::ScopedGameFolders folders("held");
-    testing_support::TestWorld world;
-    SceneRegistry::RegisterScenes();
+    testing_support::GameFixture game;
+    game.WithSaveFolder().WithConfigFolder().WithScenes();
     engine::Screen::width = 1280;
     engine::Screen::height = 720;
-    world.World().BeginBuild();
-    StoreScene::Build(world.World().ActiveScene());
-    world.World().EndBuild();
-    world.RunFor(0.5f, 1.0f / 60.0f);
+    game.WithStoreScene().RunFor(0.5f);
+    testing_support::TestWorld& world = game.world;
     PlayerController* player = engine::FindObjectOfType<PlayerController>();
     ASSERT_NE(player, nullptr);
 

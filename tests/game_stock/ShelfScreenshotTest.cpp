@@ -82,7 +82,7 @@ int Shoot(const std::string& file, bool isPanelOpen, bool (*isWanted)(const uint
         return -1;
     window->UpdateScreenSize();
     {
-        store_fixture::TempSaveFolder folder;
+        testing_support::ScratchFolder folder;
         store_fixture::Store store;
         engine::Renderer& renderer = store.world.World().System<engine::Renderer>();
         const engine::Result<void> ready = renderer.InitializeGpu();

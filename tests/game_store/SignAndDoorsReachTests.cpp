@@ -13,7 +13,7 @@
 #include "game/player/PlayerController.h"
 #include "game/store/EntranceDoor.h"
 #include "game/store/StoreSign.h"
-#include "tests/support/ScopedGameFolders.h"
+#include "tests/support/game/GameFixture.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -44,15 +44,12 @@ engine::Vector3 ColliderCentre(const engine::Component& component) {
 }
 
 TEST(StoreFrontReach, TheSignAndTheDoorsAreInReachWithTheDoorsOpenOrShut) {
-    testing_support::ScopedGameFolders folders("front");
-    testing_support::TestWorld world;
-    SceneRegistry::RegisterScenes();
+    testing_support::GameFixture game;
+    game.WithSaveFolder().WithConfigFolder().WithScenes();
     engine::Screen::width = 1280;
     engine::Screen::height = 720;
-    world.World().BeginBuild();
-    StoreScene::Build(world.World().ActiveScene());
-    world.World().EndBuild();
-    world.RunFor(0.5f, 1.0f / 60.0f);
+    game.WithStoreScene().RunFor(0.5f);
+    testing_support::TestWorld& world = game.world;
     PlayerController* player = engine::FindObjectOfType<PlayerController>();
     StoreSign* sign = engine::FindObjectOfType<StoreSign>();
     std::vector<EntranceDoor*> doors = engine::FindObjectsOfType<EntranceDoor>();

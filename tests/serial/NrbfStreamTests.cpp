@@ -342,9 +342,9 @@ TEST(NrbfWriter, EveryPrimitiveRoundTrips) {
     }
     layout.MemberNames.push_back("boxed");
     layout.MemberTypes.push_back({nrbf::BinaryType::ObjectArray, PrimitiveType::None, {}, {}});
-    std::vector<nrbf::Value> members = values;
-    members.push_back(
-        nrbf::Value::Ref(graph.AddArray({nrbf::BinaryType::Object, PrimitiveType::None, {}, {}}, values)));
+    nrbf::ValueList members(values.begin(), values.end());
+    members.push_back(nrbf::Value::Ref(graph.AddArray({nrbf::BinaryType::Object, PrimitiveType::None, {}, {}},
+                                                      nrbf::ValueList(values.begin(), values.end()))));
     graph.SetRoot(graph.AddClass(graph.AddLayout(layout), members));
 
     const nrbf::ReadResult read = nrbf::Reader::Read(nrbf::Writer::Write(graph));
