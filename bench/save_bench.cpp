@@ -90,10 +90,10 @@ void BM_DeserializeLargeStore(benchmark::State& state) {
     for (auto _ : state) {
         GameDataSerializer::ReadResult read = GameDataSerializer::FromBytes(bytes);
         if (!read.Ok()) {
-            state.SkipWithError(read.Error.c_str());
+            state.SkipWithError(read.Error().c_str());
             return;
         }
-        benchmark::DoNotOptimize(read.Data.SavedBoxes.data());
+        benchmark::DoNotOptimize(read.Value().SavedBoxes.data());
     }
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }

@@ -97,7 +97,7 @@ std::optional<MonoTimes> OursOn(const fs::path& save, int rounds) {
         return std::nullopt;
     for (int i = 0; i < WarmUpRounds; ++i) {
         GameDataSerializer::FromBytes(bytes);
-        GameDataSerializer::ToBytes(read.Data);
+        GameDataSerializer::ToBytes(read.Value());
     }
     std::vector<double> loads, saves;
     size_t sink = 0;
@@ -105,11 +105,11 @@ std::optional<MonoTimes> OursOn(const fs::path& save, int rounds) {
         const Clock::time_point begin = Clock::now();
         const GameDataSerializer::ReadResult again = GameDataSerializer::FromBytes(bytes);
         loads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
-        sink += again.Data.SavedFurnitures.size();
+        sink += again.Value().SavedFurnitures.size();
     }
     for (int i = 0; i < rounds; ++i) {
         const Clock::time_point begin = Clock::now();
-        const std::vector<uint8_t> written = GameDataSerializer::ToBytes(read.Data);
+        const std::vector<uint8_t> written = GameDataSerializer::ToBytes(read.Value());
         saves.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
         sink += written.size();
     }

@@ -26,13 +26,9 @@ public:
         // Ids count up from 1 as the objects come, so the table of ids is sized alike from the start.
         denseIds.assign(expectedObjects + 1, NoObject);
         layoutOwners.reserve(ExpectedLayouts);
-        ReadResult result;
-        if (!ReadStream()) {
-            result.Error = in.Error();
-            return result;
-        }
-        result.Data = std::move(graph);
-        return result;
+        if (!ReadStream())
+            return Failure(in.Error());
+        return std::move(graph);
     }
 
 private:

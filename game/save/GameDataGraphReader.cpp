@@ -364,13 +364,12 @@ private:
 
 } // namespace
 
-bool GameDataGraphReader::Read(const Graph& graph, GameData& out, std::string& error) {
+engine::Result<GameData> GameDataGraphReader::Read(const Graph& graph) {
     Mapper mapper(graph);
-    if (mapper.Map(out)) {
-        return true;
-    }
-    error = mapper.Error();
-    return false;
+    GameData read;
+    if (!mapper.Map(read))
+        return engine::Failure(mapper.Error());
+    return read;
 }
 
 } // namespace Quillmarsh::Aislewise

@@ -162,7 +162,6 @@ std::vector<uint8_t> GameDataSerializer::ToBytes(const GameData& data) {
 }
 
 GameDataSerializer::ReadResult GameDataSerializer::FromBytes(std::span<const uint8_t> bytes) {
-    ReadResult result;
     engine::nrbf::ReadOptions options;
     // Compared in place against the game's few classes, so an accepted description costs no text of its own.
     static const std::vector<const ClassLayout*> classes = GameDataSchema::Instance().All();
@@ -171,17 +170,13 @@ GameDataSerializer::ReadResult GameDataSerializer::FromBytes(std::span<const uin
             return layout->Name == name && layout->Library == library;
         });
     };
-    engine::nrbf::ReadResult stream = engine::nrbf::Reader::Read(bytes, options);
-    if (!stream.Ok()) {
-        result.Error = "the save file is damaged: " + stream.Error;
-        return result;
-    }
-    std::string error;
-    if (!GameDataGraphReader::Read(stream.Data, result.Data, error)) {
-        result.Error = "the save file is not a valid saved game: " + error;
-        result.Data = GameData{};
-    }
-    return result;
+    const engine::nrbf::ReadResult stream = engine::nrbf::Reader::Read(bytes, options);
+    if (!stream)
+        return engine::Failure("the save file is damaged: " + stream.Error());
+    ReadResult read = GameDataGraphReader::Read(stream.Value());
+    if (!read)
+        return engine::Failure("the save file is not a valid saved game: " + read.Error());
+    return read;
 }
 
 } // namespace Quillmarsh::Aislewise

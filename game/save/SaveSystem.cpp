@@ -49,9 +49,9 @@ SaveSystem::LoadResult SaveSystem::LoadData(std::string_view folder, std::string
     if (!read)
         return engine::Failure(read.Error());
     GameDataSerializer::ReadResult parsed = GameDataSerializer::FromBytes(read.Value().bytes);
-    if (!parsed.Ok())
-        return engine::Failure(fmt::format("cannot load '{}': {}", path, parsed.Error));
-    return std::optional<GameData>(std::move(parsed.Data));
+    if (!parsed)
+        return engine::Failure(fmt::format("cannot load '{}': {}", path, parsed.Error()));
+    return std::optional<GameData>(std::move(parsed).Value());
 }
 
 int SaveSystem::RemoveInterruptedSaves(std::string_view folder, std::string_view fileName) {
