@@ -138,8 +138,8 @@ std::string Describe(const engine::ui::Graphic& graphic) {
     return path;
 }
 
-/// What hides the panel's buttons and texts: the screen's edge, or graphics outside the panel drawn after them over
-/// the same pixels.
+/// What hides the panel's buttons and texts: the screen's edge, graphics outside the panel drawn after them over the
+/// same pixels, or another of the panel's buttons drawn over them.
 std::vector<std::string> Covered(const engine::GameObject& panel, const std::vector<Drawn>& drawn) {
     std::vector<std::string> faults;
     const Rect screen{0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
@@ -150,7 +150,15 @@ std::vector<std::string> Covered(const engine::GameObject& panel, const std::vec
             control.screen.Max().x > screen.Max().x + 1 || control.screen.Max().y > screen.Max().y + 1)
             faults.push_back(Describe(*control.graphic) + " is cut by the screen's edge");
         for (const Drawn& over : drawn) {
-            if (over.order <= control.order || IsUnder(over.graphic->GetGameObject(), panel))
+            if (over.order <= control.order)
+                continue;
+            // Inside the panel only another of its buttons can hide a control; a control's own parts and the
+            // backdrop it sits on cannot.
+            const engine::GameObject& overObject = over.graphic->GetGameObject();
+            if (IsUnder(overObject, panel) &&
+                (!overObject.GetComponent<engine::ui::Selectable>() ||
+                 IsUnder(control.graphic->GetGameObject(), overObject) ||
+                 IsUnder(overObject, control.graphic->GetGameObject())))
                 continue;
             const Rect shared = control.screen.Intersect(over.screen);
             if (shared.width > 1.0f && shared.height > 1.0f)
@@ -358,11 +366,26 @@ TEST_P(ScreenLayoutTest, WorkingTheCounterNothingOfTheDisplayCoversTheCountersSc
     EXPECT_GE(screen.y, 0);
     EXPECT_LE(screen.Max().x, window.Max().x);
     EXPECT_LE(screen.Max().y, window.Max().y);
-    for (const Drawn& item : DrawList()) {
-        const Rect shared = item.screen.Intersect(screen);
-        if (shared.width > 1.0f && shared.height > 1.0f)
-            ADD_FAILURE() << Describe(*item.graphic) << " covers the counter's screen at (" << screen.x << ", "
-                          << screen.y << ") " << screen.width << "x" << screen.height;
+    // Before a payment, and with the register or the terminal up: the change to give and the amount to type are
+    // read off the screen while the panel is in use.
+    const std::vector<std::pair<const char*, std::function<void(UIManager&)>>> moments{
+        {"between customers", [](UIManager&) {}},
+        {"register up", [](UIManager& d) { d.CashRegister()->Open(); }},
+        {"terminal up", [](UIManager& d) { d.PaymentTerminal()->Open(); }},
+    };
+    for (const auto& [moment, open] : moments) {
+        SCOPED_TRACE(moment);
+        open(*store.display);
+        store.Settle(0.8f);
+        for (const Drawn& item : DrawList()) {
+            const Rect shared = item.screen.Intersect(screen);
+            if (shared.width > 1.0f && shared.height > 1.0f)
+                ADD_FAILURE() << Describe(*item.graphic) << " covers the counter's screen at (" << screen.x << ", "
+                              << screen.y << ") " << screen.width << "x" << screen.height;
+        }
+        store.display->CashRegister()->Close();
+        store.display->PaymentTerminal()->Close();
+        store.Settle(0.8f);
     }
 }
 
