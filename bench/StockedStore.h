@@ -6,7 +6,7 @@
 // store to a crowd of shoppers the store manager spawns itself.
 #include "content/scenes/SceneRegistry.h"
 #include "content/scenes/StoreScene.h"
-#include "content/site/SiteLayout.h"
+#include "content/store/SiteLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"

@@ -8,7 +8,7 @@
 #include "bench/MonoFormatter.h"
 #include "game/save/GameDataSerializer.h"
 #include "game/save/SaveSystem.h"
-#include "tests/serial_nrbf/ChildProcess.h"
+#include "tests/game_save/ChildProcess.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #include "content/Content.h"
 
 #include "content/furniture/FurnitureTemplates.h"
-#include "content/icons/Icons.h"
+#include "content/Icons.h"
 #include "content/scenes/StoreArea.h"
 #include "content/stock/BoxTemplates.h"
 #include "content/stock/ProductModels.h"

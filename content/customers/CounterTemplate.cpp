@@ -2,7 +2,7 @@
 
 #include "content/Shapes.h"
 #include "content/customers/MoneySprites.h"
-#include "content/hud/WidgetKit.h"
+#include "content/WidgetKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/JointedFigure.h"
 #include "engine/core/GameObject.h"

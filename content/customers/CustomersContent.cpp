@@ -4,7 +4,7 @@
 #include "content/customers/CustomerTemplates.h"
 #include "content/customers/MoneySprites.h"
 #include "content/customers/PaymentPanels.h"
-#include "content/site/SiteLayout.h"
+#include "content/store/SiteLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

@@ -1,7 +1,7 @@
 #include "content/customers/PaymentPanels.h"
 
 #include "content/customers/MoneySprites.h"
-#include "content/hud/WidgetKit.h"
+#include "content/WidgetKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "content/scenes/StoreArea.h"
 
-#include "content/frontend/CarTemplates.h"
-#include "content/frontend/StreetTraffic.h"
+#include "content/store/CarTemplates.h"
+#include "content/store/StreetTraffic.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

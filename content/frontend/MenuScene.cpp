@@ -1,9 +1,9 @@
 #include "content/frontend/MenuScene.h"
 
-#include "content/audio/AudioManagerTemplate.h"
+#include "content/frontend/AudioManagerTemplate.h"
 #include "content/frontend/StoreFrontView.h"
-#include "content/hud/SettingsPanel.h"
-#include "content/hud/WidgetKit.h"
+#include "content/frontend/SettingsPanel.h"
+#include "content/WidgetKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

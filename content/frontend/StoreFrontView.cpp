@@ -1,8 +1,8 @@
 #include "content/frontend/StoreFrontView.h"
 
 #include "content/Shapes.h"
-#include "content/frontend/StreetTraffic.h"
-#include "content/site/SiteLayout.h"
+#include "content/store/StreetTraffic.h"
+#include "content/store/SiteLayout.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Rotation.h"

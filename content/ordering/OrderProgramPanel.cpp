@@ -1,7 +1,7 @@
 #include "content/ordering/OrderProgramPanel.h"
 
-#include "content/hud/HudBuilder.h"
-#include "content/hud/WidgetKit.h"
+#include "content/player/HudBuilder.h"
+#include "content/WidgetKit.h"
 #include "content/ordering/OrderRowTemplates.h"
 #include "content/ordering/OrderWidgets.h"
 #include "engine/core/GameObject.h"

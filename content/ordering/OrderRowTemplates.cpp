@@ -1,7 +1,7 @@
 #include "content/ordering/OrderRowTemplates.h"
 
-#include "content/hud/HudSprites.h"
-#include "content/hud/WidgetKit.h"
+#include "content/player/HudSprites.h"
+#include "content/WidgetKit.h"
 #include "content/ordering/OrderWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

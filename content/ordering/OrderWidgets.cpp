@@ -1,6 +1,6 @@
 #include "content/ordering/OrderWidgets.h"
 
-#include "content/hud/WidgetKit.h"
+#include "content/WidgetKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -3,7 +3,7 @@
 #include "content/Shapes.h"
 #include "content/ordering/OrderProgramPanel.h"
 #include "content/ordering/OrderRowTemplates.h"
-#include "content/site/SiteLayout.h"
+#include "content/store/SiteLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/BoxCollider.h"

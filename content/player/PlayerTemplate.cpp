@@ -1,6 +1,6 @@
 #include "content/player/PlayerTemplate.h"
 
-#include "content/audio/GameSounds.h"
+#include "content/frontend/GameSounds.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -1,8 +1,8 @@
 #include "content/scenes/SceneRegistry.h"
 
 #include "content/Content.h"
-#include "content/audio/AudioManagerTemplate.h"
-#include "content/audio/GameSounds.h"
+#include "content/frontend/AudioManagerTemplate.h"
+#include "content/frontend/GameSounds.h"
 #include "content/frontend/MenuScene.h"
 #include "content/player/PlayerTemplate.h"
 #include "content/scenes/StoreScene.h"

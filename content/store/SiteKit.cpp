@@ -1,7 +1,7 @@
 #include "content/store/SiteKit.h"
 
 #include "content/Shapes.h"
-#include "content/site/SiteLayout.h"
+#include "content/store/SiteLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"

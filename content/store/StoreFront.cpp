@@ -1,7 +1,7 @@
 #include "content/store/StoreFront.h"
 
 #include "content/Shapes.h"
-#include "content/site/SiteLayout.h"
+#include "content/store/SiteLayout.h"
 #include "content/store/MeshBatch.h"
 #include "content/store/SiteKit.h"
 #include "engine/core/GameObject.h"

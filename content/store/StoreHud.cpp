@@ -1,8 +1,8 @@
 #include "content/store/StoreHud.h"
 
-#include "content/hud/HudBuilder.h"
-#include "content/hud/HudSprites.h"
-#include "content/hud/WidgetKit.h"
+#include "content/player/HudBuilder.h"
+#include "content/player/HudSprites.h"
+#include "content/WidgetKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"

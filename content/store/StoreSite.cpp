@@ -1,6 +1,6 @@
 #include "content/store/StoreSite.h"
 
-#include "content/site/SiteLayout.h"
+#include "content/store/SiteLayout.h"
 #include "content/stock/TrashCanTemplate.h"
 #include "content/store/SiteKit.h"
 #include "content/store/StoreBuilding.h"

@@ -1,6 +1,6 @@
 #include "content/store/StreetScene.h"
 
-#include "content/site/SiteLayout.h"
+#include "content/store/SiteLayout.h"
 #include "content/store/MeshBatch.h"
 #include "content/store/SiteKit.h"
 #include "engine/core/GameObject.h"

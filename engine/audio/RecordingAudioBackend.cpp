@@ -6,6 +6,8 @@ namespace engine {
 
 void RecordingAudioBackend::Record(EventKind kind, VoiceId id, const Live& voice) {
     events.push_back({kind, id, voice.clip, voice.source, voice.sourceId, Time::frameCount, Time::time});
+    if (events.size() > maxEventEntries)
+        events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(events.size() / 2));
 }
 
 void RecordingAudioBackend::StartVoice(const VoiceStart& voice) {
@@ -48,7 +50,7 @@ void RecordingAudioBackend::EndFrame() {
         if (!voice.paused)
             frames.push_back({Time::frameCount, Time::time, id, voice.clip, voice.gain});
     if (frames.size() > maxFrameEntries)
-        frames.erase(frames.begin(), frames.begin() + frames.size() / 2);
+        frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2));
 }
 
 std::vector<RecordingAudioBackend::Event> RecordingAudioBackend::EventsOf(EventKind kind, std::string_view clip) const {

@@ -11,7 +11,8 @@ namespace engine {
 /// The backend of headless runs and tests: nothing sounds, everything is written down.
 ///
 /// `Events()` is the timeline of what happened to voices, with frame and scaled time; `Frames()` holds,
-/// for every frame, the effective gain of each voice that was playing (not paused) at the frame's mix.
+/// for every frame, the effective gain of each voice that was playing (not paused) at the frame's mix. Both keep
+/// their latest entries only (see the caps below), as headless runs of millions of frames record all along.
 class RecordingAudioBackend : public AudioBackend {
 public:
     enum class EventKind { Play, OneShot, Stop, Finish, Pause, Resume };
@@ -34,6 +35,8 @@ public:
 
     /// Older per-frame entries are dropped past this many, so long headless runs stay bounded.
     size_t maxFrameEntries = 1u << 18;
+    /// Older events are dropped past this many, for the same reason.
+    size_t maxEventEntries = 1u << 16;
 
     std::string_view Name() const override { return "recording"; }
     void StartVoice(const VoiceStart& voice) override;

@@ -5,11 +5,11 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
+#include "engine/serial/AtomicFile.h"
+#include "engine/serial/BoundedJson.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -77,6 +77,10 @@ float OptionalNumber(const Json& entry, const char* name, float fallback, bool* 
 
 ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view jsonText, std::string_view origin) {
     LoadResult result;
+    if (std::string deep = BoundedJson::CheckDepth(jsonText); !deep.empty()) {
+        result.error = fmt::format("{}: {}", origin, deep);
+        return result;
+    }
     Json root = Json::parse(jsonText, nullptr, false);
     if (root.is_discarded()) {
         result.error = fmt::format("{}: not valid JSON", origin);
@@ -178,12 +182,12 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
 }
 
 ScriptedInputSource::LoadResult ScriptedInputSource::LoadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    const AtomicFile::ReadResult file = AtomicFile::ReadAll(path, BoundedJson::MaxInputScriptBytes);
+    if (file.isTooLarge)
+        return {nullptr, fmt::format("input script '{}': larger than {} bytes", path, BoundedJson::MaxInputScriptBytes)};
     if (!file)
         return {nullptr, fmt::format("input script '{}': cannot be read", path)};
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), fmt::format("input script '{}'", path));
+    return Parse(file.Text(), fmt::format("input script '{}'", path));
 }
 
 ScriptedInputSource::ScriptedInputSource() = default;

@@ -49,6 +49,8 @@ public:
         std::string error;
     };
     static LoadResult Parse(std::string_view jsonText, std::string_view origin = "input script");
+    /// Refuses a file past `BoundedJson::MaxInputScriptBytes` without reading further, and any script nested
+    /// deeper than `BoundedJson::MaxDepth`.
     static LoadResult LoadFile(const std::string& path);
 
     void Sample(InputFeed& feed) override;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Folders.h"
 #include "engine/serial/AtomicFile.h"
+#include "engine/serial/BoundedJson.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -84,12 +85,17 @@ void LoadFrom(PrefsStore& store, const std::string& path) {
     if (path.empty())
         return;
     AtomicFile::RemoveAbandonedTemporaries(path);
-    AtomicFile::ReadResult file = AtomicFile::ReadAll(path);
+    AtomicFile::ReadResult file = AtomicFile::ReadAll(path, BoundedJson::MaxPreferencesBytes);
     if (!file) {
         std::error_code ec;
         // Nothing there (or no folder yet): a first run, an empty store.
         if (!file.isMissing && std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
             SetAsideUnreadable(store, path, file.error);
+        return;
+    }
+    // Entries the store does not understand are kept and written back, so they must be shallow enough to copy.
+    if (std::string deep = BoundedJson::CheckDepth(file.Text()); !deep.empty()) {
+        SetAsideUnreadable(store, path, fmt::format("'{}' is {}", path, deep));
         return;
     }
     nlohmann::json root = nlohmann::json::parse(file.Text(), nullptr, false);

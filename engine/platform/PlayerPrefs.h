@@ -9,7 +9,8 @@ namespace engine {
 /// The player's preferences: named float and integer values kept in `prefs.json` in the config folder.
 ///
 /// Loaded lazily on first use (and again whenever the config folder changes, as tests do). A missing
-/// file is an empty store. A file that cannot be read as a JSON object is renamed to "prefs.unreadable.json"
+/// file is an empty store. A file that cannot be read as a JSON object, or is past the bounds of preferences
+/// (`BoundedJson::MaxPreferencesBytes`, `BoundedJson::MaxDepth`), is renamed to "prefs.unreadable.json"
 /// (numbered when that exists) and the defaults apply, with one warning naming where it went; should the
 /// rename fail, nothing is written for as long as it is in the way. Values that are not numbers read as
 /// the defaults and stay in the file as they were. Reading never writes: only Set/Delete do, each writing

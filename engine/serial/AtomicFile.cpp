@@ -1,5 +1,6 @@
 #include "engine/serial/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -147,7 +148,7 @@ int AtomicFile::RemoveAbandonedTemporaries(const std::filesystem::path& path) {
     return removed;
 }
 
-AtomicFile::ReadResult AtomicFile::ReadAll(const std::filesystem::path& path) {
+AtomicFile::ReadResult AtomicFile::ReadAll(const std::filesystem::path& path, size_t maxBytes) {
     ReadResult result;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -162,10 +163,12 @@ AtomicFile::ReadResult AtomicFile::ReadAll(const std::filesystem::path& path) {
         return result;
     }
     if (info.st_size > 0)
-        result.bytes.reserve(static_cast<size_t>(info.st_size));
+        result.bytes.reserve(std::min(static_cast<size_t>(info.st_size), maxBytes));
     uint8_t buffer[65536];
     for (;;) {
-        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        // One byte past the limit is enough to know the file is too long.
+        const size_t room = maxBytes - std::min(maxBytes, result.bytes.size());
+        ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, room == SIZE_MAX ? room : room + 1));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -176,6 +179,13 @@ AtomicFile::ReadResult AtomicFile::ReadAll(const std::filesystem::path& path) {
         }
         if (got == 0)
             break;
+        if (static_cast<size_t>(got) > room) {
+            ::close(fd);
+            result.bytes = {};
+            result.isTooLarge = true;
+            result.error = fmt::format("cannot read '{}': it is larger than {} bytes", path.string(), maxBytes);
+            return result;
+        }
         result.bytes.insert(result.bytes.end(), buffer, buffer + got);
     }
     ::close(fd);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -26,6 +27,8 @@ public:
         bool ok = false;
         /// True when the failure is only that no file exists there (a first run, say).
         bool isMissing = false;
+        /// True when the failure is that the file holds more than the reader's limit.
+        bool isTooLarge = false;
         std::vector<uint8_t> bytes;
         std::string error;
         explicit operator bool() const { return ok; }
@@ -34,7 +37,9 @@ public:
 
     static WriteResult Write(const std::filesystem::path& path, std::span<const uint8_t> bytes);
     static WriteResult Write(const std::filesystem::path& path, std::string_view text);
-    static ReadResult ReadAll(const std::filesystem::path& path);
+    /// Reads at most `maxBytes` bytes and refuses a longer file, whatever its size claims (a device or a pipe
+    /// claims none): the read stops at the first byte past the limit.
+    static ReadResult ReadAll(const std::filesystem::path& path, size_t maxBytes = SIZE_MAX);
 
     /// Removes what a write of `path` that never finished (the process was killed) left beside it: the regular
     /// files named as `Write` names its temporary files, ".<name>.tmp-<pid>-<n>", whose process no longer runs.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/AtomicFile.h"
+#include "engine/serial/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,17 +34,6 @@ std::map<std::pair<std::type_index, std::string>, CachedFile>& Cache() {
 
 std::string Label(std::string_view path) {
     return std::string(path) + ".json";
-}
-
-/// nlohmann's message without its exception tag: "parse error at line 2, column 5: ...".
-std::string ParseMessage(const char* what) {
-    std::string text = what;
-    if (!text.empty() && text.front() == '[') {
-        size_t end = text.find("] ");
-        if (end != std::string::npos)
-            text.erase(0, end + 2);
-    }
-    return text;
 }
 } // namespace
 
@@ -111,7 +101,7 @@ std::vector<std::shared_ptr<const void>> Resources::LoadFile(std::type_index typ
     }
 
     const fs::path file = Root() / fs::path(label);
-    AtomicFile::ReadResult read = AtomicFile::ReadAll(file);
+    AtomicFile::ReadResult read = AtomicFile::ReadAll(file, BoundedJson::MaxAssetBytes);
     if (!read) {
         if (read.isMissing)
             Log::Error("{}: no such asset (looked for {})", label, file.string());
@@ -121,10 +111,8 @@ std::vector<std::shared_ptr<const void>> Resources::LoadFile(std::type_index typ
     }
 
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(read.Text());
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("{}: {}", label, ParseMessage(e.what()));
+    if (std::string refused = BoundedJson::Parse(read.Text(), document); !refused.empty()) {
+        Log::Error("{}: {}", label, refused);
         return {};
     }
     if (document.is_array() && !allowArray) {

@@ -24,8 +24,9 @@ template <class T> struct AssetTraits {
 /// The root is `$AISLEWISE_ASSETS_DIR/Resources` when that is set, else the build's assets/Resources, else
 /// `<executable dir>/../assets/Resources`. Resource paths use '/', and ones that could leave the root (absolute,
 /// "..", ".", empty parts, backslashes) are refused. Loaded assets are cached by type and file and shared, so
-/// Load and LoadAll hand out the same instances. A missing or malformed asset logs an error naming the file
-/// (and the field) and loads as nothing; nothing throws. Main thread only.
+/// Load and LoadAll hand out the same instances. A missing or malformed asset, or one past the size and depth
+/// bounds of `BoundedJson`, logs an error naming the file (and the field) and loads as nothing; nothing throws.
+/// Main thread only.
 class Resources {
 public:
     static std::filesystem::path Root();

@@ -8,14 +8,15 @@
 #include "game/player/Message.h"
 #include "game/save/CustomPrice.h"
 #include "game/save/GameData.h"
+#include "game/save/IRestoreCatalogue.h"
+#include "game/save/SaveNotice.h"
+#include "game/save/SaveRestorer.h"
+#include "game/save/StoreSaveFile.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
-
-class Box;
 
 namespace Quillmarsh::Aislewise {
 
@@ -25,20 +26,10 @@ class Furniture;
 /// then rebuilds the store from the save file or sets up a new game, and always ends with `IsLoaded` raised:
 /// an unusable save is reported to the player and never leaves the store waiting. Money, experience and
 /// selling prices change only through it, so every change is announced and booked into today's summary.
-class DataManager : public engine::Component {
+class DataManager : public engine::Component, public IRestoreCatalogue {
 public:
     /// The file name of the save in the save folder, without its ".dat".
     static constexpr const char* SaveFileName = "GameData";
-    /// The most a save may hold: ten times a large store, and what a frame still steps in budget. A save with more
-    /// is refused like an unreadable one. Boxes count loose and stored on racks alike.
-    static constexpr size_t MaxSavedFurnitures = 1000;
-    static constexpr size_t MaxSavedBoxes = 10000;
-    /// The subfolder of the save folder where a save that could not be read is kept aside.
-    static constexpr const char* UnreadableSavesFolder = "Unreadable saves";
-    /// The highest day a save may hold; a later one (a damaged or edited file) loads as this day.
-    static constexpr int32_t MaxSavedDay = 1000000;
-    /// The level no save goes beyond, whatever the experience curve allows.
-    static constexpr int32_t MaxSavedLevel = 100000;
 
     /// The scene's data manager; null outside the store scene.
     static DataManager* Instance();
@@ -87,8 +78,8 @@ public:
     void AddCustomProductPrice(const CustomPrice& customPrice);
 
     /// The first catalogue entry with that id; null when none has it.
-    std::shared_ptr<const Product> GetProductById(int32_t id) const;
-    const Furniture* GetFurnitureById(int32_t id) const;
+    std::shared_ptr<const Product> GetProductById(int32_t id) const override;
+    const Furniture* GetFurnitureById(int32_t id) const override;
 
 protected:
     void Awake() override;
@@ -99,31 +90,15 @@ protected:
 private:
     void LoadDatabases();
     void LoadGameData();
-    /// Why the loaded save holds more than the store can take; empty when it does not.
-    std::string OversizeReason() const;
     void StartNewGame();
+    /// Rebuilds the store from the loaded save, brings its progress into range and refunds the money that was in
+    /// transit when it was saved.
     void RestoreSavedStore();
-    /// Brings values of the loaded save that lie outside their range back into it, one warning each; the file
-    /// is left as it is until the next save.
-    void ClampSavedProgress();
     /// The requirement of `currentLevel`, as `CalculateExperienceForNextLevel` gives it for the current one.
     int32_t ExperienceToPass(int32_t currentLevel) const;
-    /// The highest level a save may hold: the first whose requirement no experience total reaches (the largest
-    /// int), and never above `MaxSavedLevel` for a curve that stays within reach.
-    int32_t HighestReachableLevel() const;
-    void RestoreFurniture();
-    void RestoreBoxes();
-    /// Restored loose boxes come to rest where they were saved, lowest first so that stacks build up in order:
-    /// one sunk a little into what bears it is lifted onto it, and they sleep until something moves them.
-    void SettleRestoredBoxes();
-    /// Why a saved piece cannot be placed in this scene; empty when it can.
-    std::string UnplaceableReason(const FurnitureData& record) const;
-    /// Saved records that could not be placed go back into the save where they stood, unchanged.
-    void WriteBackUnplacedRecords();
     void SaveGameData();
-    /// Moves a save that could not be read aside before the first save replaces it; false when it cannot.
-    bool KeepUnreadableSave(std::string& error);
     void ShowMessage(const std::string& text, Message::LogType type) const;
+    void ShowMessage(const SaveNotice& notice) const;
 
     std::vector<std::shared_ptr<const Product>> productDB;
     std::vector<const Furniture*> furnitureDB;
@@ -131,17 +106,10 @@ private:
     GameData data;
     bool isLoaded = false;
     std::string loadError;
+    StoreSaveFile saveFile;
+    SaveRestorer restorer;
     /// Shown at the first frame, once the heads-up display has woken and cannot wipe it.
-    std::string pendingLoadMessage;
-    Message::LogType pendingLoadMessageType = Message::LogType::Error;
-    /// The save file that could not be read, still in place until a save sets it aside.
-    std::string unreadableSavePath;
-    /// Saved records this scene could not place (an unknown template or product, a place off the site), with
-    /// their index in the loaded list: every save writes them back as they were.
-    std::vector<std::pair<size_t, FurnitureData>> unplacedFurnitures;
-    std::vector<std::pair<size_t, BoxData>> unplacedBoxes;
-    /// Loose boxes placed by the restore, until they are settled at the first frame.
-    std::vector<engine::Ref<::Box>> restoredBoxes;
+    SaveNotice pendingLoadNotice;
     mutable engine::Ref<Message> message;
 
     static inline engine::Ref<DataManager> instance;

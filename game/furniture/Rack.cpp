@@ -179,6 +179,10 @@ void Rack::RetrieveBox(PlayerController& player) {
         hands.SetInteractable(top);
 }
 
+IBoxStack& StackOf(Rack& rack) {
+    return rack;
+}
+
 Box* Rack::RetrieveBox() {
     DropDeadBoxes();
     if (boxes.empty())

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "game/core/Product.h"
+#include "game/stock/IBoxStack.h"
 #include "game/stock/IEmployeeTarget.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ class WorldText;
 /// One slot of a storage rack: stacks boxes of one product, last stored on top, and shows the product's icon
 /// and item count on its label while it holds one. The first box stored fixes the product; taking the last
 /// one frees the slot for another.
-class Rack : public engine::Component, public Quillmarsh::Aislewise::IEmployeeTarget {
+class Rack : public engine::Component, public Quillmarsh::Aislewise::IEmployeeTarget, public IBoxStack {
 public:
     // Set in the template.
     /// Height of the lowest layer of boxes above the slot's origin.
@@ -37,7 +38,7 @@ public:
     engine::Ref<engine::ui::WorldText> amountText;
 
     /// None until a box fixes it, and none again once the last box is taken.
-    const std::shared_ptr<const Quillmarsh::Aislewise::Product>& Product() const;
+    const std::shared_ptr<const Quillmarsh::Aislewise::Product>& Product() const override;
     int BoxQuantity() const;
     /// Items in all stored boxes.
     int ProductQuantity() const;
@@ -52,10 +53,11 @@ public:
     void SetStorageRack(engine::Ref<StorageRack> owner) { storageRack = std::move(owner); }
 
     /// Fixes the product and how many of its boxes fit the slot (counted without gaps).
-    void Initialize(std::shared_ptr<const Quillmarsh::Aislewise::Product> newProduct);
+    void Initialize(std::shared_ptr<const Quillmarsh::Aislewise::Product> newProduct) override;
     /// When there is room, pushes the box and gives its local position in the gapped grid; a full slot says
     /// "Rack is full!" when the player stores.
-    bool CanStoreBox(Box& box, engine::Vector3& boxPosition, bool isPlayer);
+    bool CanStoreBox(Box& box, engine::Vector3& boxPosition, bool isPlayer) override;
+    engine::Transform& StackTransform() override { return GetTransform(); }
     /// Item counts of the stored boxes, bottom box first.
     std::vector<int> GetProductQuantities() const;
     /// Re-creates saved boxes (item counts bottom first) on the slot; a box the slot cannot take stays a loose

@@ -2,55 +2,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Outline.h"
-#include "engine/ui/EventSystem.h"
 #include "game/core/GameConfig.h"
-#include "game/customers/CheckoutCounter.h"
-#include "game/customers/CheckoutItem.h"
-#include "game/furniture/Furniture.h"
-#include "game/furniture/Rack.h"
-#include "game/furniture/ShelvingUnit.h"
-#include "game/player/UIManager.h"
-#include "game/stock/Box.h"
-#include "game/stock/LabelCustomizer.h"
-#include "game/stock/PriceCustomizer.h"
-#include "game/stock/Shelf.h"
 
-#include <algorithm>
 #include <cassert>
-#include <cmath>
 
-using Quillmarsh::Aislewise::ActionType;
-using Quillmarsh::Aislewise::CheckoutCounter;
-using Quillmarsh::Aislewise::CheckoutItem;
 using Quillmarsh::Aislewise::GameConfig;
 using Quillmarsh::Aislewise::IInteractable;
-using Quillmarsh::Aislewise::PriceCustomizer;
-using Quillmarsh::Aislewise::ShelvingUnit;
-
-namespace {
-void SetOutline(const engine::Ref<engine::Outline>& outline, bool enabled) {
-    if (engine::Outline* o = outline.Get())
-        o->SetEnabled(enabled);
-}
-
-/// Opens a fridge's or freezer's doors for what the player just did to one of its shelves.
-void OpenUnitOf(Shelf& shelf) {
-    ShelvingUnit* unit = shelf.ShelvingUnit.Get();
-    if (unit && !unit->IsOpen())
-        unit->Open(true, true);
-}
-} // namespace
 
 IPlayerHands& HandsOf(PlayerController& player) {
     return player;
 }
 
-PlayerController::PlayerController() : stateManager(std::make_unique<PlayerStateManager>(*this)) {}
+PlayerController::PlayerController() : stateManager(std::make_unique<PlayerStateManager>(*this)), interaction(*this) {}
 
 PlayerController::~PlayerController() = default;
 
@@ -62,15 +26,7 @@ void PlayerController::SetStateManager(std::unique_ptr<PlayerStateManager> manag
     assert(manager && "the player always has a state stack");
     stateManager = std::move(manager);
     // A new stack counts its changes afresh: the searches decide again from it.
-    offersChangeCount = UINT64_MAX;
-}
-
-Shelf* PlayerController::LastShelf() const {
-    return lastShelf.Get();
-}
-
-Rack* PlayerController::LastRack() const {
-    return lastRack.Get();
+    interaction.ForgetOffers();
 }
 
 void PlayerController::Awake() {
@@ -86,7 +42,7 @@ void PlayerController::OnEnable() {
 
 void PlayerController::Update() {
     motion.Update(GetTransform(), *this, IsMovementBlocked(), Warner());
-    RunSearches();
+    interaction.RunSearches();
 }
 
 bool PlayerController::IsMovementBlocked() const {
@@ -107,62 +63,16 @@ void PlayerController::SetFOVSmooth(float targetFOV, float duration) {
     motion.SetFOVSmooth(targetFOV, duration, Warner());
 }
 
-// ---- Searches ----
-
-void PlayerController::RunSearches() {
-    TrackUsePress();
-    SyncOffersWithState();
-    switch (stateManager->CurrentState()) {
-    case PlayerState::Working:
-        Work();
-        break;
-    case PlayerState::Holding:
-        DetectShelfToRestock();
-        DetectRack();
-        break;
-    case PlayerState::Free:
-        DetectInteractable();
-        // A use above may have changed the state (a box picked up): what follows decides for the new one.
-        SyncOffersWithState();
-        if (stateManager->CurrentState() == PlayerState::Free)
-            DetectShelfToCustomize();
-        if (stateManager->CurrentState() == PlayerState::Free || stateManager->CurrentState() == PlayerState::Holding)
-            DetectRack();
-        break;
-    default:
-        break;
-    }
+void PlayerController::InteractWithCurrent() {
+    interaction.InteractWithCurrent();
 }
 
-void PlayerController::SyncOffersWithState() {
-    if (offersChangeCount == stateManager->ChangeCount())
-        return;
-    offersChangeCount = stateManager->ChangeCount();
-    // The searches offered Price, Place and Take for the state just left; a control left standing would act in
-    // a state it was never meant for (a second box taken while one is held, a price panel over a held box).
-    if (lastShelf.Raw() || lastRack.Raw() || OutlineShelf || !OutlineHoldBoxes.empty()) {
-        ToggleAction(ActionType::Price, false);
-        ToggleAction(ActionType::Label, false);
-        ToggleAction(ActionType::Place, false);
-        ToggleAction(ActionType::Take, false);
-    }
-    SetOutline(OutlineShelf, false);
-    OutlineShelf.Reset();
-    for (auto& outline : OutlineHoldBoxes)
-        SetOutline(outline, false);
-    OutlineHoldBoxes.clear();
-    SetOutline(OutlineHoldRack, false);
-    OutlineHoldRack.Reset();
-    lastShelf.Reset();
-    lastRack.Reset();
+void PlayerController::SetInteractable(IInteractable* interactable) {
+    interaction.SetInteractable(interactable);
 }
 
-bool PlayerController::CastViewRay(uint32_t layerMask, engine::RaycastHit& hit) {
-    engine::Camera* camera = MainCamera();
-    if (!camera)
-        return false;
-    const engine::Ray ray = camera->ViewportPointToRay(engine::Vector2(0.5f, 0.5f));
-    return engine::Physics::Raycast(ray, hit, interactDistance, layerMask);
+void PlayerController::HandleAfterTakeUI(Rack& rack) {
+    interaction.HandleAfterTakeUI(rack);
 }
 
 engine::Camera* PlayerController::MainCamera() {
@@ -171,402 +81,6 @@ engine::Camera* PlayerController::MainCamera() {
     if (!mainCamera)
         WarnOnce("finds no main camera; it cannot aim at anything");
     return mainCamera.Get();
-}
-
-/// The component of type T on what the view ray finds on `layerMask`: null on no hit, and, reported once, on a
-/// hit that lacks one (a scene fault that must not stop the player).
-template <class T>
-T* PlayerController::FindInView(uint32_t layerMask, const char* layerName, engine::GameObject** hitObject) {
-    engine::RaycastHit hit;
-    if (!CastViewRay(layerMask, hit))
-        return nullptr;
-    if (hitObject)
-        *hitObject = hit.gameObject;
-    T* found = hit.gameObject->GetComponent<T>();
-    if (!found)
-        WarnOnce("sees \"" + hit.gameObject->Name() + "\" on the " + layerName + " layer with nothing to use; ignored");
-    return found;
-}
-
-void PlayerController::DetectInteractable() {
-    const GameConfig* config = GameConfig::Instance();
-    engine::GameObject* hitObject = nullptr;
-    IInteractable* found =
-        config ? FindInView<IInteractable>(config->InteractableLayer(), "interactable", &hitObject) : nullptr;
-    engine::Outline* foundOutline = found ? hitObject->GetComponent<engine::Outline>() : nullptr;
-
-    if (found) {
-        if (found != lastInteractable.Get()) {
-            DefocusCurrent();
-            lastInteractable = found;
-            interactableOut = foundOutline;
-            if (UIManager* display = UIManager::Instance())
-                display->ToggleInteractButton(true);
-            found->OnFocused();
-            SetOutline(interactableOut, true);
-            ResetHoldProgress();
-        }
-    } else if (lastInteractable.Raw()) {
-        // Also when the focused object was destroyed in view: its button and bar must not stay behind.
-        DefocusCurrent();
-        lastInteractable.Reset();
-        interactableOut.Reset();
-        if (UIManager* display = UIManager::Instance())
-            display->ToggleInteractButton(false);
-        ResetHoldProgress();
-    }
-
-    IInteractable* focused = lastInteractable.Get();
-    if (focused && dynamic_cast<Quillmarsh::Aislewise::Furniture*>(focused)) {
-        if (IsUseHeld()) {
-            interactHoldDuration += engine::Time::deltaTime;
-            if (UIManager* display = UIManager::Instance())
-                display->UpdateHoldProgress(interactHoldDuration / interactHoldThreshold);
-            if (interactHoldDuration >= interactHoldThreshold) {
-                InteractWithCurrent();
-                ResetHoldProgress();
-            }
-        } else {
-            ResetHoldProgress();
-        }
-    } else if (IsUsePressed()) {
-        InteractWithCurrent();
-    }
-}
-
-void PlayerController::DefocusCurrent() {
-    // The old target may already be gone (sold, disposed): then only its outline handle is left to clear.
-    if (IInteractable* old = lastInteractable.Get())
-        old->OnDefocused();
-    SetOutline(interactableOut, false);
-}
-
-void PlayerController::ResetHoldProgress() {
-    interactHoldDuration = 0.0f;
-    if (UIManager* display = UIManager::Instance())
-        display->UpdateHoldProgress(0.0f);
-}
-
-void PlayerController::SetFocusedOutline(bool enabled) {
-    SetOutline(interactableOut, enabled);
-}
-
-void PlayerController::TrackUsePress() {
-    if (isMobileControl)
-        return;
-    // A click on a slider, a panel or an on-screen button is the widget's, not the world's, for as long as it
-    // is held.
-    if (engine::Input::GetMouseButtonDown(0))
-        isUsePressInWorld = !engine::ui::EventSystem::Current().IsPointerOverInteractiveWidget();
-    else if (!engine::Input::GetMouseButton(0))
-        isUsePressInWorld = false;
-}
-
-bool PlayerController::IsUseHeld() const {
-    if (isMobileControl)
-        return engine::Input::GetButton("Interact");
-    return isUsePressInWorld && engine::Input::GetMouseButton(0);
-}
-
-bool PlayerController::IsUsePressed() const {
-    if (isMobileControl)
-        return engine::Input::GetButtonDown("Interact");
-    return isUsePressInWorld && engine::Input::GetMouseButtonDown(0);
-}
-
-void PlayerController::InteractWithCurrent() {
-    if (IInteractable* target = lastInteractable.Get())
-        target->Interact(*this);
-    SetOutline(interactableOut, false);
-    if (UIManager* display = UIManager::Instance())
-        display->ToggleInteractButton(false);
-}
-
-void PlayerController::SetInteractable(IInteractable* interactable) {
-    lastInteractable = interactable;
-    InteractWithCurrent();
-}
-
-void PlayerController::DetectShelfToCustomize() {
-    const GameConfig* config = GameConfig::Instance();
-    Shelf* shelf = config ? FindInView<Shelf>(config->ShelfLayer(), "shelf") : nullptr;
-    if (shelf) {
-        if (shelf == lastShelf.Get())
-            return;
-        SetOutline(OutlineShelf, false);
-        OutlineShelf = shelf->GetComponentInChildren<engine::Outline>();
-        // Any shelf, stocked or not, can be reserved for a product from the warehouse.
-        if (UIManager* display = UIManager::Instance(); display && display->LabelCustomizer()) {
-            engine::Ref<Shelf> target(shelf);
-            ToggleAction(ActionType::Label, true, OfferedNow([this, target] {
-                             if (Shelf* s = target.Get())
-                                 OpenLabelPanel(*s);
-                         }));
-        }
-        if (shelf->Product() && OutlineShelf) {
-            SetOutline(OutlineShelf, true);
-            SetFocusedOutline(false);
-            engine::Ref<Shelf> target(shelf);
-            ToggleAction(ActionType::Price, true, OfferedNow([this, target] {
-                             if (Shelf* s = target.Get())
-                                 OpenPricePanel(*s);
-                         }));
-        } else {
-            OutlineShelf.Reset();
-            ToggleAction(ActionType::Price, false);
-            SetFocusedOutline(true);
-        }
-        lastShelf = shelf;
-    } else if (lastShelf) {
-        SetOutline(OutlineShelf, false);
-        ToggleAction(ActionType::Price, false);
-        ToggleAction(ActionType::Label, false);
-        lastShelf.Reset();
-    }
-}
-
-void PlayerController::EnterShelfPanel(Shelf& shelf, engine::ui::UiEvent<>& onClose) {
-    ToggleAction(ActionType::Price, false);
-    ToggleAction(ActionType::Label, false);
-    // A rack seen at the same time is decided afresh once the panel closes.
-    ToggleAction(ActionType::Take, false);
-    ToggleAction(ActionType::Place, false);
-    SetOutline(OutlineHoldRack, false);
-    OutlineHoldRack.Reset();
-    lastRack.Reset();
-    stateManager->PushState(PlayerState::Busy);
-    // The Busy round trip is the panel's, not a new state for the searches: they must not forget the shelf.
-    offersChangeCount = stateManager->ChangeCount();
-    if (ShelvingUnit* unit = shelf.ShelvingUnit.Get())
-        if (auto* focusable = dynamic_cast<IInteractable*>(unit))
-            focusable->OnDefocused();
-    SetOutline(OutlineShelf, false);
-    // The close event belongs to whoever opened the panel last, with one listener: panels keep theirs, so an
-    // opener that only added would pop once more on every later close.
-    engine::Ref<PlayerController> self(this);
-    onClose.RemoveAllListeners();
-    onClose.AddListener([self] {
-        if (self)
-            self->LeaveShelfPanel();
-    });
-}
-
-void PlayerController::LeaveShelfPanel() {
-    stateManager->PopState();
-    offersChangeCount = stateManager->ChangeCount();
-}
-
-void PlayerController::OpenLabelPanel(Shelf& shelf) {
-    UIManager* display = UIManager::Instance();
-    LabelCustomizer* panel = display ? display->LabelCustomizer() : nullptr;
-    if (!panel) {
-        engine::Log::Warning("The label panel is missing from the scene; shelves cannot be labelled");
-        return;
-    }
-    EnterShelfPanel(shelf, panel->OnClose);
-    panel->Open(shelf);
-}
-
-void PlayerController::OpenPricePanel(Shelf& shelf) {
-    UIManager* display = UIManager::Instance();
-    PriceCustomizer* panel = display ? display->PriceCustomizer() : nullptr;
-    if (!panel) {
-        // Without the panel nothing could ever pop the Busy state again, so the player stays free.
-        engine::Log::Warning("The price panel is missing from the scene; prices cannot be set");
-        return;
-    }
-    EnterShelfPanel(shelf, panel->OnClose);
-    panel->Open(shelf.Product());
-    // A shelf emptied meanwhile closes the panel at once: its unit's doors stay as they are.
-    if (ShelvingUnit* unit = shelf.ShelvingUnit.Get(); unit && shelf.Product() && !unit->IsOpen())
-        unit->Open(true, true);
-}
-
-Box* PlayerController::HeldBox() const {
-    if (stateManager->CurrentState() != PlayerState::Holding)
-        return nullptr;
-    return dynamic_cast<Box*>(lastInteractable.Get());
-}
-
-void PlayerController::DetectShelfToRestock() {
-    const GameConfig* config = GameConfig::Instance();
-    Box* box = HeldBox();
-    Shelf* shelf = config && box && box->IsOpen() ? FindInView<Shelf>(config->ShelfLayer(), "shelf") : nullptr;
-    if (shelf) {
-        if (shelf == lastShelf.Get())
-            return;
-        for (auto& outline : OutlineHoldBoxes)
-            SetOutline(outline, false);
-        OutlineHoldBoxes.clear();
-        for (engine::Outline* outline : shelf->GetComponentsInChildren<engine::Outline>()) {
-            OutlineHoldBoxes.emplace_back(outline);
-            outline->SetEnabled(true);
-        }
-        SetFocusedOutline(false);
-        engine::Ref<Box> heldBox(box);
-        engine::Ref<Shelf> target(shelf);
-        if (box->Quantity() > 0)
-            ToggleAction(ActionType::Place, true, OfferedNow([this, heldBox, target] {
-                             if (heldBox && target)
-                                 FinishRestock(heldBox->Place(*target), *target);
-                         }));
-        if (shelf->Quantity() > 0)
-            ToggleAction(ActionType::Take, true, OfferedNow([this, heldBox, target] {
-                             if (heldBox && target)
-                                 FinishRestock(heldBox->Take(*target), *target);
-                         }));
-        else
-            ToggleAction(ActionType::Take, false);
-        lastShelf = shelf;
-    } else if (lastShelf) {
-        for (auto& outline : OutlineHoldBoxes)
-            SetOutline(outline, false);
-        ToggleAction(ActionType::Place, false);
-        ToggleAction(ActionType::Take, false);
-        lastShelf.Reset();
-        OutlineHoldBoxes.clear();
-    }
-}
-
-void PlayerController::FinishRestock(bool isMoved, Shelf& shelf) {
-    if (isMoved)
-        OpenUnitOf(shelf);
-}
-
-void PlayerController::DetectRack() {
-    const GameConfig* config = GameConfig::Instance();
-    Rack* rack = config ? FindInView<Rack>(config->RackLayer(), "rack") : nullptr;
-    if (rack) {
-        const PlayerState state = stateManager->CurrentState();
-        const Box* box = HeldBox();
-        const bool canPlace = state == PlayerState::Holding && box && box->Quantity() > 0;
-        const bool canTake = state == PlayerState::Free && rack->BoxQuantity() > 0;
-
-        engine::Outline* outline = rack->GetComponentInChildren<engine::Outline>();
-        if (OutlineHoldRack && OutlineHoldRack.Get() != outline)
-            SetOutline(OutlineHoldRack, false);
-        OutlineHoldRack = outline;
-        SetOutline(OutlineHoldRack, canPlace || canTake);
-        SetFocusedOutline(!(canPlace || canTake));
-
-        if (rack != lastRack.Get()) {
-            ToggleAction(ActionType::Place, false);
-            ToggleAction(ActionType::Take, false);
-            engine::Ref<Rack> target(rack);
-            if (canPlace)
-                ToggleAction(ActionType::Place, true, OfferedNow([this, target] {
-                                 if (target)
-                                     StoreOnRack(*target, true);
-                             }));
-            else if (canTake)
-                ToggleAction(ActionType::Take, true, OfferedNow([this, target] {
-                                 if (target)
-                                     TakeFromRack(*target);
-                             }));
-            lastRack = rack;
-        }
-    } else if (lastRack) {
-        SetOutline(OutlineHoldRack, false);
-        ToggleAction(ActionType::Place, false);
-        ToggleAction(ActionType::Take, false);
-        lastRack.Reset();
-        OutlineHoldRack.Reset();
-        // The view may have gone from the rack straight to a shelf, whose restock controls were just withdrawn
-        // with the rack's: forgetting the shelf makes the restock search offer them again on the next frame.
-        if (stateManager->CurrentState() == PlayerState::Holding)
-            lastShelf.Reset();
-    }
-}
-
-void PlayerController::StoreOnRack(Rack& rack, bool isOfferedBySearch) {
-    Box* box = HeldBox();
-    if (!box)
-        return;
-    const int before = rack.BoxQuantity();
-    box->Store(rack, true);
-    if (rack.BoxQuantity() > before)
-        lastInteractable.Reset();
-    ToggleAction(ActionType::Place, false);
-    const bool isNothingHeld = !lastInteractable;
-    if (rack.BoxQuantity() > 0 && isNothingHeld) {
-        SetFocusedOutline(false);
-        SetOutline(OutlineHoldRack, true);
-        engine::Ref<Rack> target(&rack);
-        ToggleAction(ActionType::Take, true, OfferedNow([this, target] {
-                         if (target)
-                             TakeFromRack(*target);
-                     }));
-    } else if (isOfferedBySearch) {
-        SetFocusedOutline(false);
-        SetOutline(OutlineHoldRack, true);
-    }
-}
-
-void PlayerController::TakeFromRack(Rack& rack) {
-    rack.RetrieveBox(*this);
-    HandleAfterTakeUI(rack);
-}
-
-void PlayerController::HandleAfterTakeUI(Rack& rack) {
-    ToggleAction(ActionType::Take, false);
-    const Box* box = HeldBox();
-    if (box && box->Quantity() > 0) {
-        SetOutline(OutlineHoldRack, true);
-        SetFocusedOutline(false);
-        engine::Ref<Rack> target(&rack);
-        ToggleAction(ActionType::Place, true, OfferedNow([this, target] {
-                         if (target)
-                             StoreOnRack(*target, false);
-                     }));
-    } else {
-        ToggleAction(ActionType::Place, false);
-        SetOutline(OutlineHoldRack, false);
-        SetFocusedOutline(true);
-    }
-}
-
-void PlayerController::Work() {
-    // A tap on the register's keys or the terminal's pad must not also scan the item behind it.
-    if (!engine::Input::GetMouseButtonDown(0) || engine::ui::EventSystem::Current().IsPointerOverInteractiveWidget())
-        return;
-    IInteractable* focused = lastInteractable.Get();
-    auto* counter = dynamic_cast<CheckoutCounter*>(focused);
-    if (!counter || counter->CurrentState() == CheckoutCounter::State::Placing)
-        return;
-    const GameConfig* config = GameConfig::Instance();
-    engine::Camera* camera = MainCamera();
-    if (!config || !camera)
-        return;
-    // On a touch screen the press is the first finger's, wherever the mouse was last.
-    const engine::Vector2 pointer =
-        engine::Input::TouchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Input::MousePosition();
-    engine::RaycastHit hit;
-    const engine::Ray ray = camera->ScreenPointToRay(pointer);
-    if (engine::Physics::Raycast(ray, hit, interactDistance, config->CheckoutItemLayer()))
-        if (CheckoutItem* item = hit.gameObject->GetComponent<CheckoutItem>())
-            item->Scan();
-}
-
-// ---- Controls ----
-
-PlayerController::Action PlayerController::OfferedNow(Action handler) {
-    engine::Ref<PlayerController> self(this);
-    const uint64_t offeredIn = stateManager->ChangeCount();
-    return [self, offeredIn, handler = std::move(handler)] {
-        // The control may still be on screen for a frame after the state moved on, or be clicked by a key
-        // prompt in the same frame: it acts only for the state it was offered in.
-        if (self && self->StateManager().ChangeCount() == offeredIn)
-            handler();
-    };
-}
-
-void PlayerController::ToggleAction(ActionType type, bool active, Action action) {
-    UIManager* display = UIManager::Instance();
-    if (!display) {
-        WarnOnce("has no heads-up display to offer its controls on");
-        return;
-    }
-    display->ToggleActionUI(type, active, std::move(action));
 }
 
 PlayerMotion::Warn PlayerController::Warner() {

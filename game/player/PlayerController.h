@@ -2,37 +2,34 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
-#include "engine/ui/UiEvent.h"
-#include "game/player/ActionType.h"
 #include "game/player/IInteractable.h"
+#include "game/player/IInteractionHost.h"
 #include "game/player/IPlayerHands.h"
+#include "game/player/PlayerInteraction.h"
 #include "game/player/PlayerMotion.h"
 #include "game/player/PlayerMotionSettings.h"
 #include "game/player/PlayerStateManager.h"
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_set>
-#include <vector>
 
 namespace engine {
-class GameObject;
 class Camera;
-class Outline;
 class Transform;
-struct RaycastHit;
 } // namespace engine
 
-class Box;
 class Rack;
 class Shelf;
 
 /// The first-person player of the store: walks, looks, falls, sways and bobs the hold point, plays footsteps,
 /// and by its state focuses and uses what it looks at, offers the shelf and rack controls, or scans checkout
-/// items. Walking and looking stop in Working, Busy and Paused; falling and sway never do.
-class PlayerController : public engine::Component, public PlayerMotionSettings, public IPlayerHands {
+/// items. Walking and looking stop in Working, Busy and Paused; falling and sway never do. The walking half is
+/// its PlayerMotion, the using half its PlayerInteraction.
+class PlayerController : public engine::Component,
+                         public PlayerMotionSettings,
+                         public IPlayerHands,
+                         public IInteractionHost {
 public:
     // Scene data besides the walking and view tuning; the values are the class defaults.
     /// Metres every view ray reaches.
@@ -69,9 +66,9 @@ public:
     void HandleAfterTakeUI(Rack& rack);
 
     /// The focused object: in Holding the held box, in Working the checkout counter; null when none.
-    Quillmarsh::Aislewise::IInteractable* LastInteractable() const { return lastInteractable.Get(); }
-    Shelf* LastShelf() const;
-    Rack* LastRack() const;
+    Quillmarsh::Aislewise::IInteractable* LastInteractable() const { return interaction.LastInteractable(); }
+    Shelf* LastShelf() const { return interaction.LastShelf(); }
+    Rack* LastRack() const { return interaction.LastRack(); }
     /// This frame's walking velocity, world metres per second.
     engine::Vector3 Movement() const { return motion.Movement(); }
     /// Only the vertical component changes: gravity's pull.
@@ -81,8 +78,8 @@ public:
     /// Radians; never reset.
     float BobTimer() const { return motion.BobTimer(); }
     float DistanceTraveled() const { return motion.DistanceTraveled(); }
-    float InteractHoldDuration() const { return interactHoldDuration; }
-    bool IsMobileControl() const { return isMobileControl; }
+    float InteractHoldDuration() const { return interaction.InteractHoldDuration(); }
+    bool IsMobileControl() const override { return isMobileControl; }
 
 protected:
     void Awake() override;
@@ -90,67 +87,19 @@ protected:
     void Update() override;
 
 private:
-    using Action = std::function<void()>;
+    // What its interaction reads of the controller.
+    IPlayerHands& Hands() override { return *this; }
+    engine::Camera* MainCamera() override;
+    void WarnOnce(const std::string& fault) override;
+    float InteractDistance() const override { return interactDistance; }
+    float InteractHoldThreshold() const override { return interactHoldThreshold; }
 
-    void RunSearches();
-
-    void DetectInteractable();
-    void DetectShelfToCustomize();
-    void DetectShelfToRestock();
-    void DetectRack();
-    void Work();
-
-    void OpenPricePanel(Shelf& shelf);
-    void OpenLabelPanel(Shelf& shelf);
-    /// Holds the player still (Busy) while a panel opened on `shelf` is up, until the panel's `onClose`. The shelf
-    /// stays remembered, so its controls return only once the view has left it.
-    void EnterShelfPanel(Shelf& shelf, engine::ui::UiEvent<>& onClose);
-    void LeaveShelfPanel();
-    /// After a model moved (or not) between the held box and a shelf.
-    void FinishRestock(bool isMoved, Shelf& shelf);
-    void StoreOnRack(Rack& rack, bool isOfferedBySearch);
-    void TakeFromRack(Rack& rack);
-
-    /// Wraps a control's handler so that it runs only while the state it was offered in still holds.
-    Action OfferedNow(Action handler);
-    /// Shows or hides one action control; null when the display is missing (logged once).
-    void ToggleAction(Quillmarsh::Aislewise::ActionType type, bool active, Action action = nullptr);
-    /// Withdraws what the searches offered for another state, so that they decide afresh on the same target.
-    void SyncOffersWithState();
-    void ResetHoldProgress();
-    void DefocusCurrent();
-    void SetFocusedOutline(bool enabled);
-
-    /// The use input this frame: the left mouse button away from widgets, or the on-screen interact button.
-    void TrackUsePress();
-    bool IsUseHeld() const;
-    bool IsUsePressed() const;
-    /// The held box, when the state is Holding and the focused object is one.
-    Box* HeldBox() const;
-    engine::Camera* MainCamera();
-    bool CastViewRay(uint32_t layerMask, engine::RaycastHit& hit);
-    template <class T>
-    T* FindInView(uint32_t layerMask, const char* layerName, engine::GameObject** hitObject = nullptr);
-    /// Logs a scene fault once per kind, so a broken scene reports itself without flooding the log.
-    void WarnOnce(const std::string& fault);
     PlayerMotion::Warn Warner();
 
     engine::Ref<engine::Camera> mainCamera;
     PlayerMotion motion;
     bool isMobileControl = false;
-    engine::Ref<Quillmarsh::Aislewise::IInteractable> lastInteractable;
-    engine::Ref<Shelf> lastShelf;
-    engine::Ref<Rack> lastRack;
-    float interactHoldDuration = 0.0f;
-    engine::Ref<engine::Outline> interactableOut;
-    engine::Ref<engine::Outline> OutlineShelf;
-    std::vector<engine::Ref<engine::Outline>> OutlineHoldBoxes;
-    engine::Ref<engine::Outline> OutlineHoldRack;
     std::unique_ptr<PlayerStateManager> stateManager;
-
-    /// The state change the searches' current offers were decided in.
-    uint64_t offersChangeCount = 0;
-    /// A press that began on a widget belongs to the widget until it is released.
-    bool isUsePressInWorld = false;
+    PlayerInteraction interaction;
     std::unordered_set<std::string> reportedFaults;
 };

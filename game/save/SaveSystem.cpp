@@ -51,7 +51,8 @@ SaveSystem::LoadResult SaveSystem::LoadData(std::string_view folder, std::string
         result.Error = fmt::format("cannot load '{}': {} bytes is more than a saved game can be", path, size);
         return result;
     }
-    engine::AtomicFile::ReadResult read = engine::AtomicFile::ReadAll(path);
+    // The size the folder reports is not the last word: a device or a file still growing is cut at the limit.
+    engine::AtomicFile::ReadResult read = engine::AtomicFile::ReadAll(path, MaxFileBytes);
     if (!read) {
         result.Error = read.error;
         return result;

@@ -19,12 +19,12 @@
 #include "game/core/GameConfig.h"
 #include "game/core/Vector3Extensions.h"
 #include "game/frontend/AudioManager.h"
-#include "game/furniture/Rack.h"
 #include "game/furniture/ShelvingUnit.h"
 #include "game/player/Hud.h"
 #include "game/player/IPlayerHands.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/player/UIManager.h"
+#include "game/stock/IBoxStack.h"
 #include "game/stock/Shelf.h"
 
 #include <algorithm>
@@ -516,9 +516,10 @@ bool Box::Take(Shelf& shelf) {
     return true;
 }
 
-bool Box::Store(Rack& rack, bool isPlayer) {
+bool Box::Store(Rack& slot, bool isPlayer) {
     if (!product || Quantity() == 0)
         return false;
+    IBoxStack& rack = StackOf(slot);
     const bool isInitializedHere = !rack.Product();
     if (isInitializedHere)
         rack.Initialize(product);
@@ -536,7 +537,7 @@ bool Box::Store(Rack& rack, bool isPlayer) {
     }
     isStored = true;
     isDisposable = false;
-    HandOver(GetTransform(), rack.GetTransform(), position);
+    HandOver(GetTransform(), rack.StackTransform(), position);
     UpdateLayerDefault();
     SetChildrenLayer(NamedLayer("Default"));
     if (!isPlayer)

@@ -3,7 +3,7 @@
 // mission asks for ten on display. The player takes the top box, opens it, puts one pack on the shelf (the mission
 // completes and pays), stores the box back, saves, and opens the label panel on the shelf. The save and the last frame
 // must show all of it.
-#include "content/site/SiteLayout.h"
+#include "content/store/SiteLayout.h"
 #include "engine/math/Rotation.h"
 #include "game/save/GameData.h"
 #include "game/save/SaveSystem.h"

@@ -10,7 +10,7 @@ namespace {
 
 class ProgressTest : public ::testing::Test {
 protected:
-    TempSaveFolder folder;
+    ScratchFolder folder;
     Store store;
     DataManager& manager = *store.manager;
 };

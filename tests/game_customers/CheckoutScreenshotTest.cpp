@@ -32,7 +32,7 @@ TEST(CheckoutScreenshot, ShoppersQueueAndTheCounterIsWorked) {
     auto window = engine::Window::Open("Checkout", Width, Height, error);
     ASSERT_TRUE(window) << error;
     window->UpdateScreenSize();
-    store_fixture::TempSaveFolder folder;
+    testing_support::ScratchFolder folder;
     testing_support::TestWorld world;
     engine::Renderer& renderer = world.World().System<engine::Renderer>();
     ASSERT_TRUE(renderer.InitializeGpu(error)) << error;

@@ -4,7 +4,7 @@
 // and the chat bubbles, and shelving units that customers shop from.
 #include "content/customers/CounterTemplate.h"
 #include "content/customers/CustomerTemplates.h"
-#include "content/hud/HudBuilder.h"
+#include "content/player/HudBuilder.h"
 #include "content/scenes/StoreArea.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/NumberFormat.h"

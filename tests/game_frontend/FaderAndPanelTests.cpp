@@ -1,8 +1,8 @@
 // The screen fader over a button it must shield, and a sliding panel with its tab.
 #include "tests/game_frontend/FrontendFixture.h"
 
-#include "content/audio/AudioManagerTemplate.h"
-#include "content/audio/GameSounds.h"
+#include "content/frontend/AudioManagerTemplate.h"
+#include "content/frontend/GameSounds.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/ui/Button.h"

@@ -2,8 +2,8 @@
 // pause menu.
 #include "tests/game_frontend/FrontendFixture.h"
 
-#include "content/hud/HudBuilder.h"
-#include "content/hud/SettingsPanel.h"
+#include "content/player/HudBuilder.h"
+#include "content/frontend/SettingsPanel.h"
 #include "engine/ui/Text.h"
 #include "game/player/Message.h"
 #include "game/player/UIManager.h"

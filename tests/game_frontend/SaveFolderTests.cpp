@@ -2,6 +2,7 @@
 #include "tests/game_core/StoreFixture.h"
 
 #include "game/save/SaveSystem.h"
+#include "game/save/UnreadableSave.h"
 #include "tests/game_frontend/FrontendFixture.h"
 #include "tests/support/FileSizeLimit.h"
 
@@ -42,7 +43,7 @@ TEST(SaveFolder, ALinkAtTheSavesPlaceIsSetAsideAndTheNewSaveIsARegularFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempSaveFolder folder;
+        ScratchFolder folder;
         const fs::path beside = folder.Path().string() + "-outside";
         fs::create_directories(beside);
         const auto Outside = [&] {
@@ -75,7 +76,7 @@ TEST(SaveFolder, ALinkAtTheSavesPlaceIsSetAsideAndTheNewSaveIsARegularFile) {
         EXPECT_EQ(SaveSystem::LoadData(folder.Path().string(), "GameData").Status, SaveSystem::LoadStatus::Loaded);
         EXPECT_EQ(Outside(), outsideBefore) << "nothing outside the save folder was touched";
         if (!c.loadsTheTarget) {
-            EXPECT_TRUE(fs::is_symlink(folder.Path() / DataManager::UnreadableSavesFolder / "GameData.unreadable.dat"))
+            EXPECT_TRUE(fs::is_symlink(folder.Path() / UnreadableSave::Folder / "GameData.unreadable.dat"))
                 << "the link itself is kept aside";
         }
         fs::remove_all(beside);
@@ -85,7 +86,7 @@ TEST(SaveFolder, ALinkAtTheSavesPlaceIsSetAsideAndTheNewSaveIsARegularFile) {
 TEST(SaveFolder, AFailedSaveSaysThePreviousSaveIsKeptOnlyWhenThereIsOne) {
     {
         SCOPED_TRACE("the folder cannot be made");
-        TempSaveFolder holder;
+        ScratchFolder holder;
         std::ofstream(holder.Path() / "file") << "in the way";
         const char* old = std::getenv("AISLEWISE_DATA_DIR");
         const std::string previous = old ? old : "";
@@ -97,7 +98,7 @@ TEST(SaveFolder, AFailedSaveSaysThePreviousSaveIsKeptOnlyWhenThereIsOne) {
     }
     {
         SCOPED_TRACE("no save yet, and the disk is full");
-        TempSaveFolder folder;
+        ScratchFolder folder;
         Store store;
         {
             testing_support::FileSizeLimit limit(16);
@@ -108,7 +109,7 @@ TEST(SaveFolder, AFailedSaveSaysThePreviousSaveIsKeptOnlyWhenThereIsOne) {
     }
     {
         SCOPED_TRACE("a save, and the disk is full");
-        TempSaveFolder folder;
+        ScratchFolder folder;
         Store store;
         store.manager->SaveGameClick();
         {
@@ -120,7 +121,7 @@ TEST(SaveFolder, AFailedSaveSaysThePreviousSaveIsKeptOnlyWhenThereIsOne) {
 }
 
 TEST(SaveFolder, OnlyTheTemporaryFilesOfEndedWritersAreRemoved) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     const fs::path save = folder.SaveFile();
     const pid_t ended = frontend_fixture::EndedProcess();
     const std::vector<std::string> made = {

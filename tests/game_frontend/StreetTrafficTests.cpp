@@ -2,8 +2,8 @@
 // carry, and what a broken template does.
 #include "tests/game_frontend/FrontendFixture.h"
 
-#include "content/frontend/CarTemplates.h"
-#include "content/frontend/StreetTraffic.h"
+#include "content/store/CarTemplates.h"
+#include "content/store/StreetTraffic.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"

@@ -234,7 +234,7 @@ TEST(Furniture, APieceRestingAHairBelowTheFloorStaysWhereItLies) {
 }
 
 TEST(Furniture, SaveAndLoadKeepStockedUnitsAndDropTheSoldOne) {
-    store_fixture::TempSaveFolder folder;
+    testing_support::ScratchFolder folder;
     const auto cereal = [](const FurnitureStore& s) { return s.ProductOf(Section::Shelf); };
     const auto frozen = [](const FurnitureStore& s) { return s.ProductOf(Section::Freezer); };
     {

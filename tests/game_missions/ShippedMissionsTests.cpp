@@ -16,7 +16,7 @@ namespace {
 // The chain a new game plays: ids from 1 without gaps, and every goal reachable from the start: products the
 // store may order from the first day, furniture of the catalogue, prices the price panel can set.
 TEST(ShippedMissions, LeadANewGameThroughGoalsItCanReach) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     Store store;
     const DataManager& manager = *store.manager;
     const auto missions = engine::Resources::LoadAll<Mission>("Missions");

@@ -30,7 +30,7 @@ TEST(Catalogue, AProductWithoutABoxIsLeftOutWithAnErrorNamingIt) {
     std::ofstream(assets.path / "Products" / "Loose.json")
         << R"([{"productId": 990, "name": "Loose Apples", "section": "Shelf", "priceInCents": 100,
                "model": "Product_Cereal"}])";
-    store_fixture::TempSaveFolder folder;
+    testing_support::ScratchFolder folder;
     store_fixture::Store store;
     for (const auto& product : store.manager->ProductDB())
         EXPECT_NE(product->ProductID(), 990);

@@ -135,7 +135,7 @@ TEST(OrderComputer, UnitsArriveOneAfterAnotherEachAfterItsOwnOrderTime) {
 }
 
 TEST(OrderComputer, ASaveDuringDeliveryStoresTheUndeliveredValueAndLoadingRefundsIt) {
-    store_fixture::TempSaveFolder folder;
+    testing_support::ScratchFolder folder;
     OrderingStore::Options options;
     options.hasOwnSaveFolder = false;
     Decimal before, pending;

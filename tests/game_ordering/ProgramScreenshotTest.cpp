@@ -1,7 +1,7 @@
 // The order program drawn in a real window (run under Xvfb where there is no display): every tab with its rows
 // and a cart of three rows, then boxes and a piece of furniture arriving at the delivery point. The pictures are
 // kept in the temporary folder to be looked at; the checks find the chosen tab's gold and the delivered boxes.
-#include "content/hud/HudBuilder.h"
+#include "content/player/HudBuilder.h"
 #include "tests/game_ordering/OrderingFixture.h"
 
 #include "content/Shapes.h"

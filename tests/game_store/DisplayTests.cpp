@@ -13,7 +13,7 @@
 #include "game/store/SkipDialog.h"
 #include "game/store/StatsDisplay.h"
 #include "game/store/SummaryScreen.h"
-#include "tests/game_hud/HudFixture.h"
+#include "tests/game_player/HudFixture.h"
 
 namespace {
 

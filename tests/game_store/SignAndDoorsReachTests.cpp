@@ -2,6 +2,7 @@
 // ray finds the sign whether the entrance doors stand open or shut, and the doors can still be reached from the
 // pavement and from the sales floor.
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -9,7 +10,7 @@
 #include "game/player/PlayerController.h"
 #include "game/store/EntranceDoor.h"
 #include "game/store/StoreSign.h"
-#include "tests/support/StoreSceneWorld.h"
+#include "tests/support/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,9 @@ engine::Vector3 ColliderCentre(const engine::Component& component) {
 }
 
 TEST(StoreFrontReach, TheSignAndTheDoorsAreInReachWithTheDoorsOpenOrShut) {
-    testing_support::StoreSceneWorld store("front");
-    PlayerController* player = store.Player();
+    testing_support::GameFixture game;
+    game.WithSaveFolder().WithConfigFolder().WithScenes().WithScreen().WithStoreScene().RunFor(0.5f);
+    PlayerController* player = engine::FindObjectOfType<PlayerController>();
     StoreSign* sign = engine::FindObjectOfType<StoreSign>();
     std::vector<EntranceDoor*> doors = engine::FindObjectsOfType<EntranceDoor>();
     ASSERT_NE(player, nullptr);
@@ -63,7 +65,7 @@ TEST(StoreFrontReach, TheSignAndTheDoorsAreInReachWithTheDoorsOpenOrShut) {
         SCOPED_TRACE(isOpen ? "doors open" : "doors shut");
         if (isOpen) {
             doors.front()->Interact(*player);
-            store.RunFor(0.8f);
+            game.RunFor(0.8f);
         }
         for (EntranceDoor* door : doors)
             ASSERT_EQ(door->IsOpen(), isOpen);

@@ -3,6 +3,7 @@
 // files may not include; library and system headers (<...>) are not the project's and are not looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -24,7 +25,7 @@ struct LayerRule {
     const char* name;
     const char* folder;                 // the files this rule is about
     std::vector<const char*> forbidden; // project folders they may not include
-    std::vector<const char*> allowed;   // exceptions inside the forbidden folders
+    std::vector<const char*> allowed;   // exceptions inside them: a folder ending in '/', or one exact header
 };
 
 void PrintTo(const LayerRule& rule, std::ostream* out) {
@@ -60,9 +61,13 @@ std::vector<Include> QuotedIncludes(const std::string& folder) {
     return found;
 }
 
+bool IsAllowed(const std::string& allowed, const std::string& target) {
+    return allowed.ends_with('/') ? StartsWith(target, allowed) : target == allowed;
+}
+
 bool Breaks(const LayerRule& rule, const std::string& target) {
     for (const char* allowed : rule.allowed)
-        if (StartsWith(target, allowed))
+        if (IsAllowed(allowed, target))
             return false;
     for (const char* forbidden : rule.forbidden)
         if (StartsWith(target, forbidden))
@@ -75,6 +80,17 @@ const std::vector<LayerRule>& Rules() {
         {"the engine knows nothing of the game", "engine", {"game/", "content/", "app/", "tests/", "bench/"}, {}},
         {"the game does not build its own scenes", "game", {"content/", "app/", "tests/", "bench/"}, {}},
         {"content is built on the game, never on its tests", "content", {"app/", "tests/", "bench/"}, {}},
+        // The save knows the components it restores and collects from, the catalogue data it looks ids up in and
+        // the few services it asks for their part of the record; anything else of the game it would reach through
+        // an interface of its own, as it does the data manager's catalogues.
+        {"the save depends on nothing of the game above what it restores",
+         "game/save",
+         {"game/", "content/", "app/", "tests/", "bench/"},
+         {"game/save/", "game/core/GameConfig.h", "game/core/Product.h", "game/core/TemplateList.h",
+          "game/furniture/Furniture.h", "game/furniture/Rack.h", "game/furniture/ShelvingUnit.h",
+          "game/furniture/StorageRack.h", "game/stock/Box.h", "game/stock/Shelf.h", "game/ordering/PC.h",
+          "game/store/StoreManager.h", "game/store/StoreTitle.h", "game/store/TimeManager.h",
+          "game/store/VirtualKeyboard.h"}},
     };
     return rules;
 }
@@ -89,8 +105,11 @@ TEST_P(IncludeLayers, NoFileIncludesAForbiddenFolder) {
             << include.file << ":" << include.line << " includes \"" << include.target << "\": " << rule.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Layers, IncludeLayers, ::testing::ValuesIn(Rules()),
-                         [](const auto& info) { return std::string(info.param.folder); });
+INSTANTIATE_TEST_SUITE_P(Layers, IncludeLayers, ::testing::ValuesIn(Rules()), [](const auto& info) {
+    std::string name = info.param.folder;
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+});
 
 // The check itself must catch what it is there for, or a broken pattern would pass every tree.
 TEST(IncludeLayerCheck, FindsAForbiddenInclude) {
@@ -99,6 +118,25 @@ TEST(IncludeLayerCheck, FindsAForbiddenInclude) {
     EXPECT_TRUE(Breaks(engine, "content/Content.h"));
     EXPECT_FALSE(Breaks(engine, "engine/core/World.h"));
     EXPECT_FALSE(QuotedIncludes("engine").empty());
+}
+
+TEST(IncludeLayerCheck, TheSaveReachesOnlyWhatItRestores) {
+    const LayerRule& save = Rules().back();
+    ASSERT_STREQ(save.folder, "game/save");
+    struct Case {
+        const char* target;
+        bool breaks;
+    };
+    const Case cases[] = {
+        {"game/save/GameData.h", false},          {"game/stock/Box.h", false},
+        {"game/furniture/StorageRack.h", false},  {"game/core/Product.h", false},
+        {"engine/core/World.h", false},           {"game/core/DataManager.h", true},
+        {"game/player/PlayerController.h", true}, {"game/customers/Customer.h", true},
+        {"game/ordering/ProductListing.h", true}, {"game/stock/BoxHolder.h", true},
+        {"game/missions/MissionManager.h", true}, {"content/Content.h", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Breaks(save, c.target), c.breaks) << c.target;
 }
 
 } // namespace

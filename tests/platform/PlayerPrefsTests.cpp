@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/serial/BoundedJson.h"
 #include "tests/platform/PlatformFixture.h"
 
 #include <fmt/format.h>
@@ -65,9 +66,17 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
 TEST_F(PlayerPrefsTest, UnreadableFileIsKeptAsideBeforeTheDefaultsReplaceIt) {
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
+        /// What the warning gives as the reason.
+        const char* reason;
     } cases[] = {
-        {"not JSON", "{\"BGM Volume\": 0.3,"}, {"not an object", "[0.3, 1]"}, {"binary", "\x01\x02\xff garbage"}};
+        {"not JSON", "{\"BGM Volume\": 0.3,", "not a JSON object"},
+        {"not an object", "[0.3, 1]", "not a JSON object"},
+        {"binary", "\x01\x02\xff garbage", "not a JSON object"},
+        // Copying or writing back an entry this deep would overflow the stack.
+        {"nested too deep", "{\"BGM Volume\": " + std::string(200000, '[') + std::string(200000, ']') + "}",
+         "nested deeper than"},
+        {"too large", "{\"BGM Volume\": 0.3, \"note\": \"" + std::string(1 << 20, 'x') + "\"}", "larger than"}};
     const std::string folder = std::filesystem::path(PlayerPrefs::FilePath()).parent_path().string();
     std::filesystem::create_directories(folder);
     int round = 0;
@@ -82,6 +91,7 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsKeptAsideBeforeTheDefaultsReplaceIt) {
         const std::string kept = round == 1 ? "prefs.unreadable.json" : fmt::format("prefs.unreadable-{}.json", round);
         ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
         EXPECT_TRUE(log.Contains(LogLevel::Warning, kept)) << "the warning says where the file went";
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.reason)) << "the warning says why";
         EXPECT_EQ(ReadText(folder + "/" + kept), c.text) << "kept as it was";
         EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::FilePath())) << "reading writes nothing";
 
@@ -91,18 +101,26 @@ TEST_F(PlayerPrefsTest, UnreadableFileIsKeptAsideBeforeTheDefaultsReplaceIt) {
         EXPECT_EQ(ReadText(folder + "/" + kept), c.text) << "a new setting leaves the kept file alone";
         std::filesystem::remove(PlayerPrefs::FilePath());
     }
-    EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"prefs.unreadable-2.json", "prefs.unreadable-3.json",
-                                                               "prefs.unreadable.json"}));
+    EXPECT_EQ(FolderEntries(folder),
+              (std::vector<std::string>{"prefs.unreadable-2.json", "prefs.unreadable-3.json", "prefs.unreadable-4.json",
+                                        "prefs.unreadable-5.json", "prefs.unreadable.json"}));
 }
 
 TEST_F(PlayerPrefsTest, ValuesThatAreNotNumbersReadAsDefaultsAndStayInTheFile) {
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
         float expectedBgm;
         int expectedHint;
         std::vector<std::string> keptKeys;
     } cases[] = {
+        // The file's own object is the first level.
+        {"kept entry as deep as allowed",
+         R"({"BGM Volume": 0.3, "Deep": )" + std::string(BoundedJson::MaxDepth - 1, '[') +
+             std::string(BoundedJson::MaxDepth - 1, ']') + "}",
+         0.3f,
+         1,
+         {"Deep"}},
         {"wrong types", R"({"BGM Volume": "loud", "Display Interact Message": 0})", 0.8f, 0, {"BGM Volume"}},
         {"null and a huge integer",
          R"({"BGM Volume": 0.3, "Display Interact Message": 99999999999, "Other": null})",

@@ -78,4 +78,36 @@ TEST(AtomicFile, ReadAllTellsAMissingFileFromAnUnreadableOne) {
     EXPECT_NE(folder.error.find("is a folder"), std::string::npos);
 }
 
+TEST(AtomicFile, ABoundedReadTakesAFileUpToItsLimitAndRefusesOneByteMore) {
+    ScratchFolder scratch;
+    const size_t limit = 200000; // more than one read's buffer
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+        bool ok;
+    };
+    const auto file = [&](const char* name, size_t bytes) {
+        scratch.Write(name, std::string(bytes, 'x'));
+        return scratch.Path() / name;
+    };
+    const Case cases[] = {
+        {"empty", file("empty", 0), true},
+        {"at the limit", file("at", limit), true},
+        {"one byte over", file("over", limit + 1), false},
+        {"far over", file("far", 5 * limit), false},
+        // Claims no size and never ends.
+        {"endless device", "/dev/zero", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AtomicFile::ReadResult read = AtomicFile::ReadAll(c.path, limit);
+        EXPECT_EQ(bool(read), c.ok) << read.error;
+        EXPECT_EQ(read.isTooLarge, !c.ok);
+        EXPECT_LE(read.bytes.size(), limit);
+        if (!c.ok) {
+            EXPECT_NE(read.error.find("larger than 200000 bytes"), std::string::npos) << read.error;
+        }
+    }
+}
+
 } // namespace

@@ -144,7 +144,12 @@ struct BadAsset {
 };
 
 TEST_F(AssetFixture, BadAssetsLoadAsNothingWithAMessageNamingFileAndField) {
+    const std::string tooDeep =
+        R"({"name": "A", "priceInCents": 1, "notes": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string tooLarge = R"({"name": "A", "priceInCents": 1, "notes": ")" + std::string(5 << 20, 'x') + "\"}";
     const BadAsset cases[] = {
+        {"nested too deep", tooDeep.c_str(), {"Products/Apple.json: nested deeper than 64 levels"}},
+        {"too large", tooLarge.c_str(), {"Products/Apple.json: cannot read", "is larger than 4194304 bytes"}},
         {"missing file", nullptr, {"Products/Apple.json: no such asset"}},
         {"syntax error",
          "{\n  \"name\": \"Apple\",\n  \"priceInCents\": 12,,\n}",
