@@ -6,7 +6,7 @@
 #include "bench/StockedStore.h"
 #include "fuzz/FuzzStore.h"
 #include "engine/platform/Folders.h"
-#include "game/core/SaveSystem.h"
+#include "game/save/SaveSystem.h"
 #include "game/store/StoreManager.h"
 
 #include <cstdio>
