@@ -50,8 +50,8 @@ TEST(MenuRun, NewGameSaveMainMenuAndContinueReturnToTheSameStore) {
     const std::string bytes = ReadText(folders.Data() / "GameData.dat");
     const auto saved = Quillmarsh::Aislewise::GameDataSerializer::FromBytes(
         std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-    ASSERT_TRUE(saved.Ok()) << saved.Error;
-    EXPECT_EQ(saved.Data.PlayerMoney, engine::Decimal(3000)) << "the second save is of the store the first one made";
+    ASSERT_TRUE(saved.Ok()) << saved.Error();
+    EXPECT_EQ(saved.Value().PlayerMoney, engine::Decimal(3000)) << "the second save is of the store the first one made";
     ASSERT_TRUE(LoadPng(folders.Root() / "trip.png", png));
     EXPECT_GT(png.Count(400, 28, 900, 66, IsBright), 150) << "the saved line over the store";
 

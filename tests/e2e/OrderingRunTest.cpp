@@ -55,8 +55,8 @@ TEST(OrderingRun, ANewGamePaysExactlyForStockAShelfAndALicenceThenStocksTheShelf
     ASSERT_NE(output.find("Game saved successfully"), std::string::npos) << output;
 
     SaveSystem::LoadResult saved = SaveSystem::LoadData(folders.Data().string(), "GameData");
-    ASSERT_EQ(saved.Status, SaveSystem::LoadStatus::Loaded) << saved.Error;
-    const GameData& data = saved.Data;
+    ASSERT_TRUE(saved.Value()) << saved.Error();
+    const GameData& data = *saved.Value();
 
     // What the script bought, priced from the catalogue: a full box of each product and one piece.
     testing_support::TestWorld world;

@@ -34,8 +34,8 @@ GameRun PlayHeadless(const fs::path& root, const fs::path& script, int frames, c
 
 GameData Saved(const fs::path& saveFolder) {
     SaveSystem::LoadResult loaded = SaveSystem::LoadData(saveFolder.string(), "GameData");
-    EXPECT_EQ(loaded.Status, SaveSystem::LoadStatus::Loaded) << loaded.Error;
-    return loaded.Data;
+    EXPECT_TRUE(loaded.Value()) << loaded.Error();
+    return *loaded.Value();
 }
 
 TEST(StoreDay, OpenTheStoreRunIntoTheNightRenameSaveAndComeBack) {

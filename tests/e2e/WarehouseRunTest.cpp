@@ -68,8 +68,8 @@ TEST(WarehouseRun, TakeFromARackFillAShelfForTheMissionStoreBackAndLabel) {
     EXPECT_NE(output.find("Game saved successfully"), std::string::npos) << output;
 
     const SaveSystem::LoadResult loaded = SaveSystem::LoadData(folders.Data().string(), "GameData");
-    ASSERT_EQ(loaded.Status, SaveSystem::LoadStatus::Loaded) << loaded.Error;
-    const GameData& saved = loaded.Data;
+    ASSERT_TRUE(loaded.Value()) << loaded.Error();
+    const GameData& saved = *loaded.Value();
     EXPECT_EQ(saved.PlayerMoney, engine::Decimal(2150));
     ASSERT_TRUE(saved.CurrentMission);
     EXPECT_EQ(saved.CurrentMission->MissionID, kArrangeCereal + 1);

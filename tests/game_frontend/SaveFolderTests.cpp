@@ -73,7 +73,7 @@ TEST(SaveFolder, ALinkAtTheSavesPlaceIsSetAsideAndTheNewSaveIsARegularFile) {
         EXPECT_EQ(store.message->Text(), "Game saved successfully") << "and again: nothing blocks later saves";
 
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.SaveFile())));
-        EXPECT_EQ(SaveSystem::LoadData(folder.Path().string(), "GameData").Status, SaveSystem::LoadStatus::Loaded);
+        EXPECT_TRUE(SaveSystem::LoadData(folder.Path().string(), "GameData").Value());
         EXPECT_EQ(Outside(), outsideBefore) << "nothing outside the save folder was touched";
         if (!c.loadsTheTarget) {
             EXPECT_TRUE(fs::is_symlink(folder.Path() / UnreadableSave::Folder / "GameData.unreadable.dat"))

@@ -231,7 +231,7 @@ TEST(SaveLoadTest, UnreadableSaveStartsANewGameAndIsKept) {
         // Kept in a subfolder, which the menu neither counts as a save nor deletes.
         EXPECT_EQ(folder.Files(), (std::vector<std::string>{"GameData.dat", UnreadableSave::Folder}));
         EXPECT_EQ(folder.Bytes(folder.Path() / UnreadableSave::Folder / "GameData.unreadable.dat"), bad);
-        EXPECT_EQ(SaveSystem::LoadData(folder.Path().string(), "GameData").Status, SaveSystem::LoadStatus::Loaded);
+        EXPECT_TRUE(SaveSystem::LoadData(folder.Path().string(), "GameData").Value());
     }
 }
 

@@ -46,8 +46,8 @@ engine::GameObject* FindAny(const std::string& name) {
 
 void ScriptInput(TestWorld& world, const std::string& entries) {
     auto script = engine::ScriptedInputSource::Parse("[" + entries + "]");
-    ASSERT_TRUE(script.error.empty()) << script.error;
-    world.World().System<engine::InputSystem>().SetSource(std::move(script.source));
+    ASSERT_TRUE(script) << script.Error();
+    world.World().System<engine::InputSystem>().SetSource(std::move(script).Value());
 }
 
 engine::RecordingAudioBackend& Recording() {
