@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     engine::Application app("Aislewise", {{GameConfig::CommandLineSynopsis, GameConfig::CommandLineHelp}});
     // The game's own switches (--mobile, --pc) go before the engine reads the rest; --help wins over both.
     if (!engine::Application::AsksForHelp(argc, argv))
-        if (const std::string refused = GameConfig::TakeCommandLineOptions(argc, argv); !refused.empty())
-            return app.Refuse(argc > 0 ? argv[0] : "aislewise", refused);
+        if (const engine::Result<void> taken = GameConfig::TakeCommandLineOptions(argc, argv); !taken)
+            return app.Refuse(argc > 0 ? argv[0] : "aislewise", taken.Error());
     Quillmarsh::Aislewise::SceneRegistry::RegisterScenes();
     return app.Main(argc, argv, [](engine::ApplicationOptions& options) {
         // Headless runs stay silent and never launch a browser: they record instead.

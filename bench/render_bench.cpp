@@ -99,19 +99,19 @@ void HeadlessFrame(benchmark::State& state) {
 BENCHMARK(HeadlessFrame)->Unit(benchmark::kMillisecond);
 
 void WindowedFrame(benchmark::State& state) {
-    std::string error;
-    auto window = Window::Open("render bench", 1280, 720, error);
-    if (!window) {
-        state.SkipWithError(("no window: " + error).c_str());
+    auto opened = Window::Open("render bench", 1280, 720);
+    if (!opened) {
+        state.SkipWithError(("no window: " + opened.Error()).c_str());
         return;
     }
+    auto window = std::move(opened).Value();
     window->SetVSync(0);
     {
         World world;
         BuildStore();
         Renderer& renderer = world.System<Renderer>();
-        if (!renderer.InitializeGpu(error)) {
-            state.SkipWithError(error.c_str());
+        if (const engine::Result<void> ready = renderer.InitializeGpu(); !ready) {
+            state.SkipWithError(ready.Error().c_str());
             return;
         }
         world.Step(1.0f / 60.0f);

@@ -6,6 +6,7 @@
 // Mono and the formatter program come from AISLEWISE_MONO and AISLEWISE_INTEROP_EXE, or else from /usr/bin/mono
 // and the program tests/interop compiles into the build tree next to this benchmark's folder.
 #include "bench/MonoFormatter.h"
+#include "engine/base/Result.h"
 #include "game/save/GameDataSerializer.h"
 #include "game/save/SaveSystem.h"
 #include "tests/game_save/ChildProcess.h"
@@ -89,10 +90,10 @@ void BM_DeserializeLargeStore(benchmark::State& state) {
     for (auto _ : state) {
         GameDataSerializer::ReadResult read = GameDataSerializer::FromBytes(bytes);
         if (!read.Ok()) {
-            state.SkipWithError(read.Error.c_str());
+            state.SkipWithError(read.Error().c_str());
             return;
         }
-        benchmark::DoNotOptimize(read.Data.SavedBoxes.data());
+        benchmark::DoNotOptimize(read.Value().SavedBoxes.data());
     }
     state.counters["file_bytes"] = static_cast<double>(bytes.size());
 }
@@ -102,7 +103,7 @@ void BM_SaveLargeStoreToDisk(benchmark::State& state) {
     for (auto _ : state) {
         SaveSystem::SaveResult saved = SaveSystem::SaveData(Store(), Folder(), "GameData");
         if (!saved.Ok()) {
-            state.SkipWithError(saved.Error.c_str());
+            state.SkipWithError(saved.Error().c_str());
             return;
         }
     }
@@ -118,11 +119,11 @@ void BM_LoadLargeStoreFromDisk(benchmark::State& state) {
     }
     for (auto _ : state) {
         SaveSystem::LoadResult loaded = SaveSystem::LoadData(Folder(), "GameData");
-        if (loaded.Status != SaveSystem::LoadStatus::Loaded) {
-            state.SkipWithError(loaded.Error.c_str());
+        if (!loaded.Value()) {
+            state.SkipWithError(loaded.Error().c_str());
             return;
         }
-        benchmark::DoNotOptimize(loaded.Data.SavedBoxes.data());
+        benchmark::DoNotOptimize(loaded.Value()->SavedBoxes.data());
     }
     state.counters["file_bytes"] =
         static_cast<double>(std::filesystem::file_size(SaveSystem::PathOf(Folder(), "GameData")));
@@ -134,18 +135,16 @@ BENCHMARK(BM_LoadLargeStoreFromDisk)->Unit(benchmark::kMillisecond);
 struct MonoFigures {
     double LoadMs = 0.0;
     double SaveMs = 0.0;
-    std::string Error;
 };
 
 // Runs the formatter program once, without a shell, and reads its "load_ms" and "save_ms" lines.
-MonoFigures RunMono(int rounds) {
+engine::Result<MonoFigures> RunMono(int rounds) {
     MonoFigures figures;
     const std::string mono = mono_formatter::Mono();
     const std::string program = mono_formatter::InteropProgram();
     if (access(mono.c_str(), X_OK) != 0 || access(program.c_str(), R_OK) != 0) {
-        figures.Error = "Mono (" + mono + ") or the formatter program (" + program +
-                        ") is missing: run scripts/setup.sh and build tests/interop";
-        return figures;
+        return engine::Failure("Mono (" + mono + ") or the formatter program (" + program +
+                               ") is missing: run scripts/setup.sh and build tests/interop");
     }
     const fs::path file = fs::path(Folder()) / "mono-input.dat";
     const fs::path log = fs::path(Folder()) / "mono-output.txt";
@@ -155,8 +154,7 @@ MonoFigures RunMono(int rounds) {
     const save_cases::ChildRun run =
         save_cases::RunChild({mono, program, "bench", std::to_string(rounds), file.string()}, log);
     if (run.ExitCode != 0) {
-        figures.Error = "the formatter program failed: " + run.Output;
-        return figures;
+        return engine::Failure("the formatter program failed: " + run.Output);
     }
     std::istringstream lines(run.Output);
     std::string key;
@@ -168,23 +166,23 @@ MonoFigures RunMono(int rounds) {
             figures.SaveMs = value;
     }
     if (!(figures.LoadMs > 0.0) || !(figures.SaveMs > 0.0))
-        figures.Error = "the formatter program printed no figures: " + run.Output;
+        return engine::Failure("the formatter program printed no figures: " + run.Output);
     return figures;
 }
 
-const MonoFigures& Mono() {
-    static const MonoFigures figures = RunMono(100);
+const engine::Result<MonoFigures>& Mono() {
+    static const engine::Result<MonoFigures> figures = RunMono(100);
     return figures;
 }
 
 // Mono's figure per round, reported as the time of one iteration.
 void BM_MonoFormatter(benchmark::State& state, double MonoFigures::*figure) {
-    if (!Mono().Error.empty()) {
-        state.SkipWithError(Mono().Error.c_str());
+    if (!Mono()) {
+        state.SkipWithError(Mono().Error().c_str());
         return;
     }
     for (auto _ : state)
-        state.SetIterationTime(Mono().*figure / 1000.0);
+        state.SetIterationTime(Mono().Value().*figure / 1000.0);
 }
 BENCHMARK_CAPTURE(BM_MonoFormatter, DeserializeLargeStore, &MonoFigures::LoadMs)
     ->UseManualTime()

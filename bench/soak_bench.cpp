@@ -32,15 +32,29 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+/// Milliseconds per round of loading and of saving the day's save: the median round, which the stalls of a busy
+/// machine move far less than the mean. Both sides are timed alike: the same bytes, in memory, after the same
+/// warm-up, each round timed on its own.
 struct MonoTimes {
     double loadMs = 0.0;
     double saveMs = 0.0;
 };
+
+constexpr int WarmUpRounds = 10;
+/// Enough rounds that a few preempted ones cannot move the median, and few enough for Mono to take a second a day.
+constexpr int TimedRounds = 301;
+
+double MedianMs(std::vector<double> rounds) {
+    std::sort(rounds.begin(), rounds.end());
+    const size_t middle = rounds.size() / 2;
+    return rounds.size() % 2 == 1 ? rounds[middle] : (rounds[middle - 1] + rounds[middle]) / 2.0;
+}
 
 /// Mono's formatter on a copy of the day's save; none when Mono or the program is missing or fails.
 std::optional<MonoTimes> MonoOn(const fs::path& save, int rounds) {
@@ -61,33 +75,47 @@ std::optional<MonoTimes> MonoOn(const fs::path& save, int rounds) {
     std::istringstream lines(run.Output);
     std::string key;
     double value;
-    while (lines >> key >> value)
-        (key == "load_ms" ? times.loadMs : key == "save_ms" ? times.saveMs : value) = value;
+    while (lines >> key >> value) {
+        if (key == "load_median_ms")
+            times.loadMs = value;
+        else if (key == "save_median_ms")
+            times.saveMs = value;
+    }
     if (!(times.loadMs > 0.0))
         return std::nullopt;
     return times;
 }
 
-/// Our writer and reader on the day's save, in memory, as Mono's formatter is timed: one round to warm up, then
-/// the mean of `rounds`.
+/// Our writer and reader on the day's save, timed as Mono's formatter is.
 std::optional<MonoTimes> OursOn(const fs::path& save, int rounds) {
     using Quillmarsh::Aislewise::GameDataSerializer;
+    using Clock = std::chrono::steady_clock;
     std::ifstream file(save, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     GameDataSerializer::ReadResult read = GameDataSerializer::FromBytes(bytes);
     if (!read.Ok())
         return std::nullopt;
-    GameDataSerializer::ToBytes(read.Data);
-    MonoTimes times;
-    auto begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i)
-        read = GameDataSerializer::FromBytes(bytes);
-    times.loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / rounds;
-    begin = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i)
-        GameDataSerializer::ToBytes(read.Data);
-    times.saveMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / rounds;
-    return times;
+    for (int i = 0; i < WarmUpRounds; ++i) {
+        GameDataSerializer::FromBytes(bytes);
+        GameDataSerializer::ToBytes(read.Value());
+    }
+    std::vector<double> loads, saves;
+    size_t sink = 0;
+    for (int i = 0; i < rounds; ++i) {
+        const Clock::time_point begin = Clock::now();
+        const GameDataSerializer::ReadResult again = GameDataSerializer::FromBytes(bytes);
+        loads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        sink += again.Value().SavedFurnitures.size();
+    }
+    for (int i = 0; i < rounds; ++i) {
+        const Clock::time_point begin = Clock::now();
+        const std::vector<uint8_t> written = GameDataSerializer::ToBytes(read.Value());
+        saves.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        sink += written.size();
+    }
+    if (sink == 0)
+        return std::nullopt;
+    return MonoTimes{MedianMs(std::move(loads)), MedianMs(std::move(saves))};
 }
 
 /// What the headless sound backend has written down so far: it keeps every voice event of the run.
@@ -149,7 +177,7 @@ int main(int argc, char** argv) {
             frames.empty() ? 0.0 : std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
         std::sort(frames.begin(), frames.end());
         const double p99 = frames.empty() ? 0.0 : frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-        const std::optional<MonoTimes> ours = OursOn(save, 50), mono = MonoOn(save, 50);
+        const std::optional<MonoTimes> ours = OursOn(save, TimedRounds), mono = MonoOn(save, TimedRounds);
         std::string saveText = "save=unreadable";
         if (ours && mono)
             saveText = fmt::format("save_ms={:.4f} load_ms={:.4f} mono_save_ms={:.4f} mono_load_ms={:.4f} load_x={:.1f}",

@@ -128,19 +128,19 @@ BENCHMARK(BM_StockedStoreCustomersStep)->Unit(benchmark::kMillisecond)->Iteratio
 void WindowedFrames(benchmark::State& state, bool isStocked) {
     engine::LogCapture quiet;
     ScratchFolders folders;
-    std::string error;
-    auto window = engine::Window::Open("store bench", 1280, 720, error);
-    if (!window) {
-        state.SkipWithError(("no window: " + error).c_str());
+    auto opened = engine::Window::Open("store bench", 1280, 720);
+    if (!opened) {
+        state.SkipWithError(("no window: " + opened.Error()).c_str());
         return;
     }
+    auto window = std::move(opened).Value();
     window->SetVSync(0);
     window->UpdateScreenSize();
     {
         engine::World world;
         engine::Renderer& renderer = world.System<engine::Renderer>();
-        if (!renderer.InitializeGpu(error)) {
-            state.SkipWithError(error.c_str());
+        if (const engine::Result<void> ready = renderer.InitializeGpu(); !ready) {
+            state.SkipWithError(ready.Error().c_str());
             return;
         }
         world.System<engine::InputSystem>().AddSource(std::make_unique<engine::SdlInputSource>(false));

@@ -76,12 +76,13 @@ void InputScript(const std::string& text) {
         out << text;
     }
     engine::ScriptedInputSource::LoadResult loaded = engine::ScriptedInputSource::LoadFile(file.string());
-    Check((loaded.source == nullptr) != loaded.error.empty(), "a script neither loaded nor refused with a reason");
-    if (!loaded.source)
+    Check(loaded.Ok() == (loaded.Value() != nullptr), "a script neither loaded nor refused");
+    Check(loaded.Ok() || !loaded.Error().empty(), "a script refused without a reason");
+    if (!loaded)
         return;
     engine::InputFeed feed;
-    for (int frame = 0; frame < 300 && !loaded.source->IsFinished(); ++frame)
-        loaded.source->Sample(feed);
+    for (int frame = 0; frame < 300 && !loaded.Value()->IsFinished(); ++frame)
+        loaded.Value()->Sample(feed);
 }
 
 } // namespace

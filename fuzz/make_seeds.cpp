@@ -6,7 +6,7 @@
 #include "bench/StockedStore.h"
 #include "fuzz/FuzzStore.h"
 #include "engine/platform/Folders.h"
-#include "game/core/SaveSystem.h"
+#include "game/save/SaveSystem.h"
 #include "game/store/StoreManager.h"
 
 #include <cstdio>
@@ -86,8 +86,8 @@ bool Make(fuzz_support::FuzzStore& store, const fs::path& target, const Change& 
     fs::copy_file(store.SaveFile(), target, fs::copy_options::overwrite_existing);
     const SaveSystem::LoadResult saved = SaveSystem::LoadData(store.DataFolder().string(), DataManager::SaveFileName);
     std::printf("%s: %ju bytes, %zu pieces, %zu loose boxes, expansion level %d\n", target.c_str(),
-                static_cast<uintmax_t>(fs::file_size(target)), saved.Data.SavedFurnitures.size(),
-                saved.Data.SavedBoxes.size(), saved.Data.ExpansionLevel);
+                static_cast<uintmax_t>(fs::file_size(target)), saved.Value()->SavedFurnitures.size(),
+                saved.Value()->SavedBoxes.size(), saved.Value()->ExpansionLevel);
     return true;
 }
 

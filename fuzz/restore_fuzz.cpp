@@ -3,7 +3,8 @@
 // finishes loading, and the save it writes afterwards reads back, while a save it could not read is kept aside
 // byte for byte.
 #include "fuzz/FuzzStore.h"
-#include "game/core/SaveSystem.h"
+#include "game/save/SaveSystem.h"
+#include "game/save/UnreadableSave.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,13 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     store.Close();
 
     const SaveSystem::LoadResult saved = SaveSystem::LoadData(store.DataFolder().string(), DataManager::SaveFileName);
-    Check(saved.Status == SaveSystem::LoadStatus::Loaded, "the game's own save does not read back:", saved.Error);
+    Check(saved.Ok() && saved.Value().has_value(), "the game's own save does not read back:", saved.Error());
     if (!wasRead) {
         // The unreadable file must be somewhere in the folder of kept saves, unchanged.
         bool kept = false;
         std::error_code error;
         for (const auto& entry :
-             std::filesystem::directory_iterator(store.DataFolder() / DataManager::UnreadableSavesFolder, error))
+             std::filesystem::directory_iterator(store.DataFolder() / UnreadableSave::Folder, error))
             kept = kept || ReadFile(entry.path()) == input;
         Check(kept, "an unreadable save was not kept aside unchanged");
     }

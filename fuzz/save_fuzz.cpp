@@ -23,21 +23,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const engine::nrbf::ReadResult stream = engine::nrbf::Reader::Read(bytes);
     if (stream.Ok()) {
-        const std::vector<uint8_t> written = engine::nrbf::Writer::Write(stream.Data);
+        const std::vector<uint8_t> written = engine::nrbf::Writer::Write(stream.Value());
         const engine::nrbf::ReadResult again = engine::nrbf::Reader::Read(written);
-        Check(again.Ok(), "a rewritten stream was refused:", again.Error);
-        Check(engine::nrbf::Writer::Write(again.Data) == written, "a rewritten stream changed on its second write");
+        Check(again.Ok(), "a rewritten stream was refused:", again.Error());
+        Check(engine::nrbf::Writer::Write(again.Value()) == written, "a rewritten stream changed on its second write");
     }
 
     using Quillmarsh::Aislewise::GameDataSerializer;
     const GameDataSerializer::ReadResult game = GameDataSerializer::FromBytes(bytes);
     if (game.Ok()) {
-        const std::vector<uint8_t> saved = GameDataSerializer::ToBytes(game.Data);
+        const std::vector<uint8_t> saved = GameDataSerializer::ToBytes(game.Value());
         const GameDataSerializer::ReadResult again = GameDataSerializer::FromBytes(saved);
-        Check(again.Ok(), "a re-saved game was refused:", again.Error);
-        Check(GameDataSerializer::ToBytes(again.Data) == saved, "a re-saved game changed on its second save");
+        Check(again.Ok(), "a re-saved game was refused:", again.Error());
+        Check(GameDataSerializer::ToBytes(again.Value()) == saved, "a re-saved game changed on its second save");
     } else {
-        Check(!game.Error.empty(), "a refusal without a reason");
+        Check(!game.Error().empty(), "a refusal without a reason");
     }
     return 0;
 }

@@ -164,9 +164,10 @@ void Build(engine::GameObject& root) {
     BuildScreen(root, *counter);
     BuildCashier(root, *counter);
 
-    // Behind the counter, over the till, looking down on the belt and the customer at the head of the line.
+    // Behind the counter, between the belt and the screen, looking down on both and on the customer at the head of
+    // the line; from over the till the screen sat in the lower right, where the display's Return control stands.
     engine::GameObject* view = engine::GameObject::Create("CashierCamera", &root.GetTransform());
-    view->GetTransform().SetLocalPosition({-0.15f, 1.95f, -1.25f});
+    view->GetTransform().SetLocalPosition({0.15f, 1.95f, -1.25f});
     view->GetTransform().SetLocalRotation(engine::Euler(27.0f, 0.0f, 0.0f));
     auto* camera = view->AddComponent<engine::VirtualCamera>();
     camera->priority = 20;

@@ -26,7 +26,7 @@ using namespace WidgetKit;
 
 constexpr float PanelWidth = 520.0f;
 constexpr float RegisterHeight = 430.0f;
-constexpr float TerminalHeight = 470.0f;
+constexpr float TerminalHeight = 510.0f; // tall enough that Confirm sits below the last row of keys
 
 /// A panel anchored on the bottom edge, resting (hidden) just below it; opening slides its y to 0.
 RectTransform& BottomPanel(engine::Transform& parent, const char* name, float anchorX, float height) {

@@ -181,7 +181,7 @@ void BuildSummary(engine::Transform& panels, UIManager& display) {
 
 void BuildSkipDialog(engine::Transform& panels, UIManager& display, bool isMobile) {
     RectTransform& root = FullScreen("SkipDialog", panels);
-    const Vector2 size{600, 190};
+    const Vector2 size{600, 196}; // the two lines of the message clear of the button below them
     RectTransform& panel = Area("SkipPanel", root.GetTransform(), {0, 0.36f}, {0, 0.5f}, {0, 0}, size);
     Kit::Fill(panel, WidgetKit::Card, true);
     engine::Transform& p = panel.GetTransform();

@@ -139,7 +139,7 @@ AnimatorController::ParseResult AnimatorController::FromJson(std::string_view te
     using nlohmann::json;
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object())
-        return {nullptr, "animator controller: not a JSON object"};
+        return Failure("animator controller: not a JSON object");
     try {
         auto controller = std::make_shared<AnimatorController>(root.value("name", std::string("Controller")));
         for (auto& p : root.value("parameters", json::array())) {
@@ -149,7 +149,7 @@ AnimatorController::ParseResult AnimatorController::FromJson(std::string_view te
             else if (type == "trigger")
                 controller->AddTrigger(p.at("name").get<std::string>());
             else
-                return {nullptr, "animator controller: parameter type '" + type + "' is neither bool nor trigger"};
+                return Failure("animator controller: parameter type '" + type + "' is neither bool nor trigger");
         }
         for (auto& s : root.value("states", json::array())) {
             std::string stateName = s.at("name").get<std::string>();
@@ -176,11 +176,11 @@ AnimatorController::ParseResult AnimatorController::FromJson(std::string_view te
             controller->AddTransition(std::move(transition));
         }
         if (std::string problems = controller->Validate(); !problems.empty())
-            return {nullptr, "animator controller '" + controller->Name() + "': " + problems};
-        return {controller, {}};
+            return Failure("animator controller '" + controller->Name() + "': " + problems);
+        return std::shared_ptr<const AnimatorController>(std::move(controller));
     } catch (const json::exception& e) {
         // Missing keys and wrong value types surface here; the message names the key.
-        return {nullptr, std::string("animator controller: ") + e.what()};
+        return Failure(std::string("animator controller: ") + e.what());
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Result.h"
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,11 +86,7 @@ public:
     /// Empty when the controller is consistent; otherwise every problem, one per line.
     std::string Validate() const;
 
-    struct ParseResult {
-        std::shared_ptr<const AnimatorController> controller;
-        std::string error;
-        explicit operator bool() const { return controller != nullptr; }
-    };
+    using ParseResult = Result<std::shared_ptr<const AnimatorController>>;
     /// Reads `{"name", "parameters": [{"name", "type": "bool"|"trigger", "default"}], "defaultState",
     /// "states": [{"name", "length", "loop", "pose", "events": [{"time", "name"}]}], "transitions":
     /// [{"from" ("*" or absent: any state), "to", "conditions": [{"parameter", "value"}], "exitTime",

@@ -23,32 +23,32 @@ AudioClip::LoadResult AudioClip::FromWav(const std::string& path, std::string na
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length))
-        return {nullptr, "cannot load WAV '" + path + "': " + SDL_GetError()};
+        return Failure("cannot load WAV '" + path + "': " + SDL_GetError());
     // SDL owns the buffer; copy it out before anything can fail.
     std::vector<Uint8> bytes(buffer, buffer + length);
     SDL_FreeWAV(buffer);
     if (spec.channels == 0)
-        return {nullptr, "WAV '" + path + "' has no channels"};
+        return Failure("WAV '" + path + "' has no channels");
     const int targetChannels = spec.channels >= 2 ? 2 : 1;
 
     SDL_AudioCVT cvt;
     int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
                                   static_cast<Uint8>(targetChannels), kSampleRate);
     if (built < 0)
-        return {nullptr, "WAV '" + path + "' has a format that cannot be converted: " + SDL_GetError()};
+        return Failure("WAV '" + path + "' has a format that cannot be converted: " + SDL_GetError());
     if (built > 0) {
         cvt.len = static_cast<int>(bytes.size());
         bytes.resize(bytes.size() * static_cast<size_t>(cvt.len_mult));
         cvt.buf = bytes.data();
         if (SDL_ConvertAudio(&cvt) != 0)
-            return {nullptr, "cannot convert WAV '" + path + "': " + SDL_GetError()};
+            return Failure("cannot convert WAV '" + path + "': " + SDL_GetError());
         bytes.resize(static_cast<size_t>(cvt.len_cvt));
     }
     std::vector<float> samples(bytes.size() / sizeof(float));
     if (samples.empty())
-        return {nullptr, "WAV '" + path + "' holds no samples"};
+        return Failure("WAV '" + path + "' holds no samples");
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-    return {std::make_shared<AudioClip>(std::move(name), std::move(samples), targetChannels, kSampleRate), {}};
+    return AudioClipPtr(std::make_shared<AudioClip>(std::move(name), std::move(samples), targetChannels, kSampleRate));
 }
 
 } // namespace engine

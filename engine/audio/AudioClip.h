@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Result.h"
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -24,7 +25,8 @@ public:
     float Length() const { return static_cast<float>(FrameCount()) / static_cast<float>(sampleRate); }
     const std::vector<float>& Samples() const { return samples; }
 
-    struct LoadResult;
+    /// A loaded clip, or the reason there is none.
+    using LoadResult = Result<std::shared_ptr<const AudioClip>>;
     /// Reads a WAV file (any PCM or float format SDL reads), converted to float at `kSampleRate`, stereo
     /// or mono. `name` defaults to the file name without its extension.
     static LoadResult FromWav(const std::string& path, std::string name = {});
@@ -37,12 +39,5 @@ private:
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
-
-/// A loaded clip, or the reason there is none.
-struct AudioClip::LoadResult {
-    AudioClipPtr clip;
-    std::string error;
-    explicit operator bool() const { return clip != nullptr; }
-};
 
 } // namespace engine

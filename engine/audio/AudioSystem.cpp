@@ -28,10 +28,10 @@ void AudioSystem::SetDeviceOutput(bool wanted) {
 
 AudioSystem::AudioSystem() {
     if (deviceOutputWanted) {
-        std::string error;
-        backend = SdlAudioBackend::TryOpen(error);
-        if (!backend)
-            Log::Info("Audio: no output device ({}); recording sounds instead", error);
+        if (Result<std::unique_ptr<SdlAudioBackend>> opened = SdlAudioBackend::TryOpen())
+            backend = std::move(opened).Value();
+        else
+            Log::Info("Audio: no output device ({}); recording sounds instead", opened.Error());
     }
     if (!backend)
         backend = std::make_unique<RecordingAudioBackend>();

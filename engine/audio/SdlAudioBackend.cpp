@@ -89,15 +89,13 @@ struct SdlAudioBackend::Device {
     }
 };
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryOpen(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
+Result<std::unique_ptr<SdlAudioBackend>> SdlAudioBackend::TryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return Failure(SDL_GetError());
     if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        error = Mix_GetError();
+        std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return Failure(std::move(reason));
     }
     auto device = std::make_unique<Device>();
     int channels = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/audio/AudioBackend.h"
+#include "engine/base/Result.h"
 
 #include <memory>
 
@@ -8,8 +9,8 @@ namespace engine {
 /// Plays voices on the sound device through SDL2_mixer, one mixer channel per voice.
 class SdlAudioBackend : public AudioBackend {
 public:
-    /// Opens the default output device; nullptr with `error` set when none can be opened.
-    static std::unique_ptr<SdlAudioBackend> TryOpen(std::string& error);
+    /// Opens the default output device.
+    static Result<std::unique_ptr<SdlAudioBackend>> TryOpen();
     ~SdlAudioBackend() override;
 
     std::string_view Name() const override { return "SDL2_mixer"; }

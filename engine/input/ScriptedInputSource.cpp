@@ -15,28 +15,28 @@ namespace engine {
 namespace {
 using Json = nlohmann::json;
 
-struct Failure {
+struct EntryError {
     std::string message;
 };
 
 const Json& Field(const Json& entry, const char* name) {
     auto it = entry.find(name);
     if (it == entry.end())
-        throw Failure{fmt::format("needs \"{}\"", name)};
+        throw EntryError{fmt::format("needs \"{}\"", name)};
     return *it;
 }
 
 float Number(const Json& entry, const char* name) {
     const Json& v = Field(entry, name);
     if (!v.is_number())
-        throw Failure{fmt::format("\"{}\" must be a number", name)};
+        throw EntryError{fmt::format("\"{}\" must be a number", name)};
     return v.get<float>();
 }
 
 std::string Text(const Json& entry, const char* name) {
     const Json& v = Field(entry, name);
     if (!v.is_string())
-        throw Failure{fmt::format("\"{}\" must be text", name)};
+        throw EntryError{fmt::format("\"{}\" must be text", name)};
     return v.get<std::string>();
 }
 
@@ -46,7 +46,7 @@ constexpr int defaultTimeoutFrames = 600;
 long long WholeNumber(const Json& entry, const char* name, long long lowest) {
     const Json& v = Field(entry, name);
     if (!v.is_number_integer() || v.get<long long>() < lowest || v.get<long long>() > maxFrame)
-        throw Failure{fmt::format("\"{}\" must be a whole number from {}", name, lowest)};
+        throw EntryError{fmt::format("\"{}\" must be a whole number from {}", name, lowest)};
     return v.get<long long>();
 }
 
@@ -54,15 +54,15 @@ long long WholeNumber(const Json& entry, const char* name, long long lowest) {
 int EntryFrame(const Json& entry, int previousFrame) {
     const bool hasFrame = entry.contains("frame"), hasAfter = entry.contains("after");
     if (hasFrame && hasAfter)
-        throw Failure{"give \"frame\" or \"after\", not both"};
+        throw EntryError{"give \"frame\" or \"after\", not both"};
     if (hasAfter) {
         const long long frame = previousFrame + WholeNumber(entry, "after", 0);
         if (frame > maxFrame)
-            throw Failure{"\"after\" goes past the last frame a script can name"};
+            throw EntryError{"\"after\" goes past the last frame a script can name"};
         return static_cast<int>(frame);
     }
     if (!hasFrame)
-        throw Failure{"needs \"frame\" or \"after\""};
+        throw EntryError{"needs \"frame\" or \"after\""};
     return static_cast<int>(WholeNumber(entry, "frame", 1));
 }
 
@@ -76,19 +76,15 @@ float OptionalNumber(const Json& entry, const char* name, float fallback, bool* 
 } // namespace
 
 ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view jsonText, std::string_view origin) {
-    LoadResult result;
     if (std::string deep = BoundedJson::CheckDepth(jsonText); !deep.empty()) {
-        result.error = fmt::format("{}: {}", origin, deep);
-        return result;
+        return Failure(fmt::format("{}: {}", origin, deep));
     }
     Json root = Json::parse(jsonText, nullptr, false);
     if (root.is_discarded()) {
-        result.error = fmt::format("{}: not valid JSON", origin);
-        return result;
+        return Failure(fmt::format("{}: not valid JSON", origin));
     }
     if (!root.is_array()) {
-        result.error = fmt::format("{}: must be a JSON array of entries", origin);
-        return result;
+        return Failure(fmt::format("{}: must be a JSON array of entries", origin));
     }
     auto source = std::make_unique<ScriptedInputSource>();
     source->origin = std::string(origin);
@@ -100,7 +96,7 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
         e.index = i;
         try {
             if (!item.is_object())
-                throw Failure{"must be an object"};
+                throw EntryError{"must be an object"};
             e.frame = EntryFrame(item, previousFrame);
             previousFrame = e.frame;
             std::string type = Text(item, "type");
@@ -109,7 +105,7 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
                 std::string keyName = Text(item, "key");
                 auto key = KeyCodeFromName(keyName);
                 if (!key || *key == KeyCode::None)
-                    throw Failure{fmt::format("unknown key '{}'", keyName)};
+                    throw EntryError{fmt::format("unknown key '{}'", keyName)};
                 e.key = *key;
             } else if (type == "mouseMove") {
                 e.kind = Kind::MouseMove;
@@ -117,16 +113,16 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
                 bool hasY = false;
                 e.y = OptionalNumber(item, "y", 0, &hasY);
                 if (e.hasPosition != hasY)
-                    throw Failure{"needs both \"x\" and \"y\""};
+                    throw EntryError{"needs both \"x\" and \"y\""};
                 e.dx = OptionalNumber(item, "dx", 0, &e.hasDelta);
                 e.dy = OptionalNumber(item, "dy", 0, &e.hasDelta);
                 if (!e.hasPosition && !e.hasDelta)
-                    throw Failure{"needs \"x\" and \"y\", or \"dx\"/\"dy\""};
+                    throw EntryError{"needs \"x\" and \"y\", or \"dx\"/\"dy\""};
             } else if (type == "mouseDown" || type == "mouseUp") {
                 e.kind = type == "mouseDown" ? Kind::MouseDown : Kind::MouseUp;
                 float button = OptionalNumber(item, "button", 0);
                 if (button != 0 && button != 1 && button != 2)
-                    throw Failure{"\"button\" must be 0, 1 or 2"};
+                    throw EntryError{"\"button\" must be 0, 1 or 2"};
                 e.button = static_cast<int>(button);
             } else if (type == "scroll") {
                 e.kind = Kind::Scroll;
@@ -141,7 +137,7 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
                 e.name = Text(item, "name");
                 const Json& held = Field(item, "held");
                 if (!held.is_boolean())
-                    throw Failure{"\"held\" must be true or false"};
+                    throw EntryError{"\"held\" must be true or false"};
                 e.held = held.get<bool>();
             } else if (type == "text") {
                 e.kind = Kind::Text;
@@ -150,25 +146,23 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
                 e.kind = Kind::Click;
                 e.name = Text(item, "object");
                 if (e.name.empty())
-                    throw Failure{"\"object\" must name a widget"};
+                    throw EntryError{"\"object\" must name a widget"};
             } else if (type == "waitObject" || type == "waitLog") {
                 const bool isObject = type == "waitObject";
                 e.kind = isObject ? Kind::WaitObject : Kind::WaitLog;
                 e.name = Text(item, isObject ? "object" : "text");
                 if (e.name.empty())
-                    throw Failure{isObject ? "\"object\" must name an object" : "\"text\" must not be empty"};
+                    throw EntryError{isObject ? "\"object\" must name an object" : "\"text\" must not be empty"};
                 e.timeout =
                     item.contains("timeout") ? static_cast<int>(WholeNumber(item, "timeout", 1)) : defaultTimeoutFrames;
                 hasLogWait = hasLogWait || !isObject;
             } else {
-                throw Failure{fmt::format("unknown type '{}'", type)};
+                throw EntryError{fmt::format("unknown type '{}'", type)};
             }
-        } catch (const Failure& failure) {
-            result.error = fmt::format("{}: entry {}: {}", origin, i, failure.message);
-            return result;
+        } catch (const EntryError& failure) {
+            return Failure(fmt::format("{}: entry {}: {}", origin, i, failure.message));
         } catch (const Json::exception& ex) {
-            result.error = fmt::format("{}: entry {}: {}", origin, i, ex.what());
-            return result;
+            return Failure(fmt::format("{}: entry {}: {}", origin, i, ex.what()));
         }
         source->entries.push_back(std::move(e));
     }
@@ -177,17 +171,16 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
     // Watching from the load on: a line written before its wait is reached still ends that wait.
     if (hasLogWait)
         source->logWatch = std::make_unique<LogWatch>();
-    result.source = std::move(source);
-    return result;
+    return source;
 }
 
 ScriptedInputSource::LoadResult ScriptedInputSource::LoadFile(const std::string& path) {
-    const AtomicFile::ReadResult file = AtomicFile::ReadAll(path, BoundedJson::MaxInputScriptBytes);
-    if (file.isTooLarge)
-        return {nullptr, fmt::format("input script '{}': larger than {} bytes", path, BoundedJson::MaxInputScriptBytes)};
+    const Result<AtomicFile::Contents> file = AtomicFile::ReadAll(path, BoundedJson::MaxInputScriptBytes);
+    if (file.Value().isTooLarge)
+        return Failure(fmt::format("input script '{}': larger than {} bytes", path, BoundedJson::MaxInputScriptBytes));
     if (!file)
-        return {nullptr, fmt::format("input script '{}': cannot be read", path)};
-    return Parse(file.Text(), fmt::format("input script '{}'", path));
+        return Failure(fmt::format("input script '{}': cannot be read", path));
+    return Parse(file.Value().Text(), fmt::format("input script '{}'", path));
 }
 
 ScriptedInputSource::ScriptedInputSource() = default;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Result.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/KeyCode.h"
 
@@ -43,11 +44,8 @@ public:
     ScriptedInputSource();
     ~ScriptedInputSource() override;
 
-    struct LoadResult {
-        std::unique_ptr<ScriptedInputSource> source;
-        /// Empty on success; otherwise names the file and the entry at fault.
-        std::string error;
-    };
+    /// A failure's reason names the file and the entry at fault.
+    using LoadResult = Result<std::unique_ptr<ScriptedInputSource>>;
     static LoadResult Parse(std::string_view jsonText, std::string_view origin = "input script");
     /// Refuses a file past `BoundedJson::MaxInputScriptBytes` without reading further, and any script nested
     /// deeper than `BoundedJson::MaxDepth`.

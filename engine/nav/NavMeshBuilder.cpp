@@ -134,9 +134,9 @@ unsigned char* NavMeshTileData::Release() {
     return std::exchange(data, nullptr);
 }
 
-bool BuildNavMeshTile(const NavMeshBuildInput& in, const NavMeshTileGrid& grid, int x, int z, int maxPolygons,
-                      NavMeshTileData& out, std::string& error) {
-    out = NavMeshTileData{};
+Result<NavMeshTileData> BuildNavMeshTile(const NavMeshBuildInput& in, const NavMeshTileGrid& grid, int x, int z,
+                                         int maxPolygons) {
+    NavMeshTileData out;
     rcConfig cfg{};
     cfg.cs = in.cellSize;
     cfg.ch = in.cellHeight;
@@ -165,12 +165,10 @@ bool BuildNavMeshTile(const NavMeshBuildInput& in, const NavMeshTileGrid& grid, 
     rcContext ctx(false);
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
-        error = "out of memory for the height field";
-        return false;
+        return Failure("out of memory for the height field");
     }
     if (!Rasterise(ctx, in, grid, cfg, *solid)) {
-        error = "could not rasterise the source triangles";
-        return false;
+        return Failure("could not rasterise the source triangles");
     }
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -178,41 +176,35 @@ bool BuildNavMeshTile(const NavMeshBuildInput& in, const NavMeshTileGrid& grid, 
 
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
     if (!compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact)) {
-        error = "could not build the compact height field";
-        return false;
+        return Failure("could not build the compact height field");
     }
     solid.reset();
     if (compact->spanCount == 0)
-        return true;
+        return out;
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact) ||
         !rcBuildLayerRegions(&ctx, *compact, cfg.borderSize, cfg.minRegionArea)) {
-        error = "could not partition the walkable area";
-        return false;
+        return Failure("could not partition the walkable area");
     }
     std::unique_ptr<rcContourSet, ContoursDeleter> contours(rcAllocContourSet());
     if (!contours || !rcBuildContours(&ctx, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
-        error = "could not trace the walkable outlines";
-        return false;
+        return Failure("could not trace the walkable outlines");
     }
     if (contours->nconts == 0)
-        return true;
+        return out;
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> polys(rcAllocPolyMesh());
     if (!polys || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys)) {
-        error = "could not build polygons";
-        return false;
+        return Failure("could not build polygons");
     }
     std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
     if (!detail ||
         !rcBuildPolyMeshDetail(&ctx, *polys, *compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) {
-        error = "could not build the height detail";
-        return false;
+        return Failure("could not build the height detail");
     }
     if (polys->npolys == 0)
-        return true;
+        return out;
     if (polys->npolys > maxPolygons) {
-        error = fmt::format("tile ({}, {}) holds {} polygons, more than the {} a tile of this surface can", x, z,
-                            polys->npolys, maxPolygons);
-        return false;
+        return Failure(fmt::format("tile ({}, {}) holds {} polygons, more than the {} a tile of this surface can", x, z,
+                                   polys->npolys, maxPolygons));
     }
     for (int i = 0; i < polys->npolys; ++i)
         polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? 1 : 0;
@@ -242,10 +234,9 @@ bool BuildNavMeshTile(const NavMeshBuildInput& in, const NavMeshTileGrid& grid, 
     params.ch = cfg.ch;
     params.buildBvTree = true;
     if (!dtCreateNavMeshData(&params, &out.data, &out.size)) {
-        error = fmt::format("could not pack the navigation data of tile ({}, {})", x, z);
-        return false;
+        return Failure(fmt::format("could not pack the navigation data of tile ({}, {})", x, z));
     }
-    return true;
+    return out;
 }
 
 } // namespace engine

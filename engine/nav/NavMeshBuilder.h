@@ -1,5 +1,6 @@
 #pragma once
 // Private to the navigation module: the voxel build of one surface tile.
+#include "engine/base/Result.h"
 #include "engine/nav/NavMeshBuildInput.h"
 #include "engine/nav/NavMeshTileGrid.h"
 
@@ -21,15 +22,14 @@ public:
     unsigned char* Release();
 
 private:
-    friend bool BuildNavMeshTile(const NavMeshBuildInput&, const NavMeshTileGrid&, int, int, int, NavMeshTileData&,
-                                 std::string&);
+    friend Result<NavMeshTileData> BuildNavMeshTile(const NavMeshBuildInput&, const NavMeshTileGrid&, int, int, int);
     unsigned char* data = nullptr;
     int size = 0;
 };
 
-/// Builds tile (x, z) of the grid from the sources that reach into it. True with empty data when nothing there
-/// is walkable; false with the reason when the build fails or the tile would hold more than `maxPolygons`.
-bool BuildNavMeshTile(const NavMeshBuildInput& input, const NavMeshTileGrid& grid, int x, int z, int maxPolygons,
-                      NavMeshTileData& out, std::string& error);
+/// Builds tile (x, z) of the grid from the sources that reach into it. Empty data when nothing there is walkable;
+/// fails when the build does or the tile would hold more than `maxPolygons`.
+Result<NavMeshTileData> BuildNavMeshTile(const NavMeshBuildInput& input, const NavMeshTileGrid& grid, int x, int z,
+                                         int maxPolygons);
 
 } // namespace engine

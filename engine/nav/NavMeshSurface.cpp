@@ -50,9 +50,8 @@ bool NavMeshSurface::BuildNavMesh() {
     changes.clear();
     sources->Refresh(layerMask, changes);
     NavigationWorld& world = World::Current().System<NavigationWorld>();
-    std::string error;
-    if (!world.Build(InputOf(*this, *sources), error))
-        return Fail(error);
+    if (const Result<void> made = world.Build(InputOf(*this, *sources)); !made)
+        return Fail(made.Error());
     built = CurrentSettings();
     builtVersion = world.SurfaceVersion();
     isBuilt = true;
@@ -80,9 +79,8 @@ bool NavMeshSurface::Update(const Bounds* extra) {
     lastRebuiltTiles = 0;
     if (changes.empty())
         return true;
-    std::string error;
-    if (!world.RebuildTiles(InputOf(*this, *sources), changes, lastRebuiltTiles, error))
-        return Fail(error);
+    if (const Result<void> rebuilt = world.RebuildTiles(InputOf(*this, *sources), changes, lastRebuiltTiles); !rebuilt)
+        return Fail(rebuilt.Error());
     builtVersion = world.SurfaceVersion();
     lastError.clear();
     return true;

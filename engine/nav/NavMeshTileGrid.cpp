@@ -14,11 +14,11 @@ constexpr int MaxTileCells = 1024;
 // Recast's regions need a few cells of border beyond the eroded radius to match across tile edges.
 constexpr int RegionBorderCells = 3;
 
-bool AreaOf(const NavMeshBuildInput& in, Vector3& min, Vector3& max, std::string& error) {
+Result<void> AreaOf(const NavMeshBuildInput& in, Vector3& min, Vector3& max) {
     if (in.HasArea()) {
         min = in.area.Min();
         max = in.area.Max();
-        return true;
+        return {};
     }
     bool any = false;
     for (const NavMeshSourceGeometry& source : in.sources) {
@@ -29,46 +29,41 @@ bool AreaOf(const NavMeshBuildInput& in, Vector3& min, Vector3& max, std::string
         max = any ? glm::max(max, source.max) : source.max;
         any = true;
     }
-    if (!any) {
-        error = "no source geometry on the chosen layers";
-        return false;
-    }
+    if (!any)
+        return Failure("no source geometry on the chosen layers");
     // Room above the highest top for an agent to stand on it.
     max.y += in.agentHeight;
-    return true;
+    return {};
 }
 
 } // namespace
 
-bool NavMeshTileGrid::For(const NavMeshBuildInput& in, NavMeshTileGrid& out, std::string& error) {
+Result<NavMeshTileGrid> NavMeshTileGrid::For(const NavMeshBuildInput& in) {
     if (!(in.cellSize > 0.0f) || !(in.cellHeight > 0.0f) || !(in.agentHeight > 0.0f) || !(in.agentRadius >= 0.0f)) {
-        error = "cell sizes and agent height must be positive";
-        return false;
+        return Failure("cell sizes and agent height must be positive");
     }
     if (in.tileSize < MinTileCells || in.tileSize > MaxTileCells) {
-        error = fmt::format("a tile of {} cells is outside {}..{}", in.tileSize, MinTileCells, MaxTileCells);
-        return false;
+        return Failure(fmt::format("a tile of {} cells is outside {}..{}", in.tileSize, MinTileCells, MaxTileCells));
     }
     Vector3 min, max;
-    if (!AreaOf(in, min, max, error))
-        return false;
+    if (Result<void> area = AreaOf(in, min, max); !area)
+        return Failure(area.Error());
     const double width = static_cast<double>(max.x) - min.x;
     const double depth = static_cast<double>(max.z) - min.z;
     const double height = static_cast<double>(max.y) - min.y;
     if (!(width > 0.0) || !(depth > 0.0) || !(height >= 0.0) || !std::isfinite(width + depth + height)) {
-        error =
-            fmt::format("the build area ({:.4g} by {:.4g} by {:.4g} m) is empty or not finite", width, depth, height);
-        return false;
+        return Failure(
+            fmt::format("the build area ({:.4g} by {:.4g} by {:.4g} m) is empty or not finite", width, depth, height));
     }
     const double tileWidth = static_cast<double>(in.cellSize) * in.tileSize;
     const double tilesX = std::ceil(width / tileWidth), tilesZ = std::ceil(depth / tileWidth);
     if (tilesX * tilesZ > static_cast<double>(MaxTiles)) {
-        error = fmt::format("the build area, {:.4g} by {:.4g} m, needs {:.4g} tiles at this cell size, more than "
-                            "the {} a surface holds: limit the build bounds",
-                            width, depth, tilesX * tilesZ, MaxTiles);
-        return false;
+        return Failure(
+            fmt::format("the build area, {:.4g} by {:.4g} m, needs {:.4g} tiles at this cell size, more than "
+                        "the {} a surface holds: limit the build bounds",
+                        width, depth, tilesX * tilesZ, MaxTiles));
     }
-    out = NavMeshTileGrid{};
+    NavMeshTileGrid out;
     out.originX = min.x;
     out.originZ = min.z;
     out.bottom = min.y;
@@ -78,7 +73,7 @@ bool NavMeshTileGrid::For(const NavMeshBuildInput& in, NavMeshTileGrid& out, std
     out.tilesX = static_cast<int>(tilesX);
     out.tilesZ = static_cast<int>(tilesZ);
     out.borderCells = static_cast<int>(std::ceil(in.agentRadius / in.cellSize)) + RegionBorderCells;
-    return true;
+    return out;
 }
 
 bool NavMeshTileGrid::TilesTouching(Vector3 min, Vector3 max, int& x0, int& z0, int& x1, int& z1) const {

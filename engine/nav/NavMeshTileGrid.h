@@ -1,5 +1,6 @@
 #pragma once
 // Private to the navigation module: how a build area is cut into surface tiles.
+#include "engine/base/Result.h"
 #include "engine/math/Types.h"
 #include "engine/nav/NavMeshBuildInput.h"
 
@@ -22,9 +23,9 @@ struct NavMeshTileGrid {
     /// Cells each tile reads beyond its edges: the agent radius eroded from walls, plus the region border.
     int borderCells = 0;
 
-    /// The grid for the input's area; false with the reason when the area is empty, not finite or would need
-    /// more than `MaxTiles` tiles (sizes are worked out in 64 bits, so an absurd one cannot wrap around).
-    static bool For(const NavMeshBuildInput& input, NavMeshTileGrid& out, std::string& error);
+    /// The grid for the input's area; fails when the area is empty, not finite or would need more than
+    /// `MaxTiles` tiles (sizes are worked out in 64 bits, so an absurd one cannot wrap around).
+    static Result<NavMeshTileGrid> For(const NavMeshBuildInput& input);
 
     float TileWidth() const { return cellSize * static_cast<float>(tileCells); }
     int TileCount() const { return tilesX * tilesZ; }

@@ -35,9 +35,7 @@ struct Fnv {
 
 struct TileJob {
     int x, z;
-    NavMeshTileData data;
-    std::string error;
-    bool ok = false;
+    Result<NavMeshTileData> built;
 };
 
 /// Builds the tiles side by side on a few threads: each tile reads only the shared input and writes only its
@@ -47,7 +45,7 @@ void BuildTiles(const NavMeshBuildInput& input, const NavMeshTileGrid& grid, int
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i].ok = BuildNavMeshTile(input, grid, jobs[i].x, jobs[i].z, maxPolygons, jobs[i].data, jobs[i].error);
+            jobs[i].built = BuildNavMeshTile(input, grid, jobs[i].x, jobs[i].z, maxPolygons);
     };
     // A helper thread for every so many tiles: the few tiles of a change are built here, since waking threads on
     // a busy machine can cost more than building them.
@@ -68,13 +66,11 @@ void BuildTiles(const NavMeshBuildInput& input, const NavMeshTileGrid& grid, int
 }
 
 /// The first failure in grid order, so the reason does not depend on which thread got there first.
-bool AllBuilt(const std::vector<TileJob>& jobs, std::string& error) {
+Result<void> AllBuilt(const std::vector<TileJob>& jobs) {
     for (const TileJob& job : jobs)
-        if (!job.ok) {
-            error = job.error;
-            return false;
-        }
-    return true;
+        if (!job.built)
+            return Failure(job.built.Error());
+    return {};
 }
 
 bool AddTile(dtNavMesh& mesh, NavMeshTileData& tile) {
@@ -92,10 +88,12 @@ NavMeshTiles::~NavMeshTiles() {
     dtFreeNavMesh(mesh);
 }
 
-std::unique_ptr<NavMeshTiles> NavMeshTiles::Build(const NavMeshBuildInput& input, std::string& error) {
+Result<std::unique_ptr<NavMeshTiles>> NavMeshTiles::Build(const NavMeshBuildInput& input) {
+    Result<NavMeshTileGrid> cut = NavMeshTileGrid::For(input);
+    if (!cut)
+        return Failure(cut.Error());
     std::unique_ptr<NavMeshTiles> built(new NavMeshTiles());
-    if (!NavMeshTileGrid::For(input, built->grid, error))
-        return nullptr;
+    built->grid = cut.Value();
     const NavMeshTileGrid& grid = built->grid;
     const unsigned int tileBits = dtIlog2(dtNextPow2(static_cast<unsigned int>(grid.TileCount())));
     built->maxPolygons = 1 << (ReferenceBits - tileBits);
@@ -104,14 +102,12 @@ std::unique_ptr<NavMeshTiles> NavMeshTiles::Build(const NavMeshBuildInput& input
     tiles.reserve(static_cast<size_t>(grid.TileCount()));
     for (int z = 0; z < grid.tilesZ; ++z)
         for (int x = 0; x < grid.tilesX; ++x)
-            tiles.push_back({x, z, {}, {}, false});
+            tiles.push_back({x, z, {}});
     BuildTiles(input, grid, built->maxPolygons, tiles);
-    if (!AllBuilt(tiles, error))
-        return nullptr;
-    if (std::all_of(tiles.begin(), tiles.end(), [](const TileJob& tile) { return tile.data.IsEmpty(); })) {
-        error = "nothing on the chosen layers is walkable for this agent size";
-        return nullptr;
-    }
+    if (Result<void> all = AllBuilt(tiles); !all)
+        return Failure(all.Error());
+    if (std::all_of(tiles.begin(), tiles.end(), [](const TileJob& tile) { return tile.built.Value().IsEmpty(); }))
+        return Failure("nothing on the chosen layers is walkable for this agent size");
 
     dtNavMeshParams params{};
     params.orig[0] = grid.originX;
@@ -121,25 +117,21 @@ std::unique_ptr<NavMeshTiles> NavMeshTiles::Build(const NavMeshBuildInput& input
     params.maxTiles = grid.TileCount();
     params.maxPolys = built->maxPolygons;
     built->mesh = dtAllocNavMesh();
-    if (!built->mesh || dtStatusFailed(built->mesh->init(&params))) {
-        error = "could not initialise the navigation mesh";
-        return nullptr;
-    }
+    if (!built->mesh || dtStatusFailed(built->mesh->init(&params)))
+        return Failure("could not initialise the navigation mesh");
     for (TileJob& tile : tiles)
-        if (!tile.data.IsEmpty() && !AddTile(*built->mesh, tile.data)) {
-            error = "could not add a tile to the navigation mesh";
-            return nullptr;
-        }
+        if (!tile.built.Value().IsEmpty() && !AddTile(*built->mesh, tile.built.Value()))
+            return Failure("could not add a tile to the navigation mesh");
     return built;
 }
 
-NavMeshTiles::Outcome NavMeshTiles::Rebuild(const NavMeshBuildInput& input, std::span<const Bounds> changed,
-                                            int& rebuiltTiles, std::string& error) {
+Result<NavMeshTiles::Outcome> NavMeshTiles::Rebuild(const NavMeshBuildInput& input, std::span<const Bounds> changed,
+                                                    int& rebuiltTiles) {
     rebuiltTiles = 0;
-    NavMeshTileGrid now;
-    if (!NavMeshTileGrid::For(input, now, error))
-        return Outcome::Failed;
-    if (!(now == grid))
+    const Result<NavMeshTileGrid> now = NavMeshTileGrid::For(input);
+    if (!now)
+        return Failure(now.Error());
+    if (!(now.Value() == grid))
         return Outcome::NeedsFullBuild;
     std::vector<char> touched(static_cast<size_t>(grid.TileCount()), 0);
     for (const Bounds& box : changed) {
@@ -154,18 +146,16 @@ NavMeshTiles::Outcome NavMeshTiles::Rebuild(const NavMeshBuildInput& input, std:
     for (int z = 0; z < grid.tilesZ; ++z)
         for (int x = 0; x < grid.tilesX; ++x)
             if (touched[static_cast<size_t>(z * grid.tilesX + x)])
-                fresh.push_back({x, z, {}, {}, false});
+                fresh.push_back({x, z, {}});
     BuildTiles(input, grid, maxPolygons, fresh);
-    if (!AllBuilt(fresh, error))
-        return Outcome::Failed;
+    if (Result<void> all = AllBuilt(fresh); !all)
+        return Failure(all.Error());
     for (TileJob& tile : fresh) {
         if (const dtTileRef old = mesh->getTileRefAt(tile.x, tile.z, 0))
             mesh->removeTile(old, nullptr, nullptr);
         // Adding only fails for a malformed tile or a full mesh, neither of which a tile of this grid can be.
-        if (!tile.data.IsEmpty() && !AddTile(*mesh, tile.data)) {
-            error = "could not add a rebuilt tile to the navigation mesh";
+        if (!tile.built.Value().IsEmpty() && !AddTile(*mesh, tile.built.Value()))
             return Outcome::NeedsFullBuild;
-        }
         ++rebuiltTiles;
     }
     return Outcome::Rebuilt;

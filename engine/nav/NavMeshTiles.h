@@ -16,19 +16,18 @@ namespace engine {
 /// A Detour mesh of tiles over a grid, built whole or brought up to date tile by tile.
 class NavMeshTiles {
 public:
-    enum class Outcome { Rebuilt, NeedsFullBuild, Failed };
+    enum class Outcome { Rebuilt, NeedsFullBuild };
 
     ~NavMeshTiles();
 
-    /// Every tile of the input's grid in a new mesh; nullptr with the reason when the grid cannot be made, a
-    /// tile fails, or nothing at all is walkable.
-    static std::unique_ptr<NavMeshTiles> Build(const NavMeshBuildInput& input, std::string& error);
+    /// Every tile of the input's grid in a new mesh; fails when the grid cannot be made, a tile fails, or nothing
+    /// at all is walkable.
+    static Result<std::unique_ptr<NavMeshTiles>> Build(const NavMeshBuildInput& input);
 
     /// Rebuilds the tiles whose build reads geometry inside any of the boxes. All new tiles are built before
     /// any old one is replaced, so a failure leaves the mesh as it was. NeedsFullBuild when the input's grid is
     /// no longer this mesh's (other settings, or an area that grew or shrank).
-    Outcome Rebuild(const NavMeshBuildInput& input, std::span<const Bounds> changed, int& rebuiltTiles,
-                    std::string& error);
+    Result<Outcome> Rebuild(const NavMeshBuildInput& input, std::span<const Bounds> changed, int& rebuiltTiles);
 
     dtNavMesh* Mesh() const { return mesh; }
     const NavMeshTileGrid& Grid() const { return grid; }

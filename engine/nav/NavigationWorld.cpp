@@ -347,36 +347,34 @@ uint64_t NavigationWorld::SurfaceHash() const {
     return impl->tiles ? impl->tiles->Hash() : 0;
 }
 
-bool NavigationWorld::RebuildTiles(const NavMeshBuildInput& input, std::span<const Bounds> changed, int& rebuiltTiles,
-                                   std::string& error) {
+Result<void> NavigationWorld::RebuildTiles(const NavMeshBuildInput& input, std::span<const Bounds> changed,
+                                           int& rebuiltTiles) {
     rebuiltTiles = 0;
     if (impl->tiles) {
-        switch (impl->tiles->Rebuild(input, changed, rebuiltTiles, error)) {
-        case NavMeshTiles::Outcome::Failed:
-            return false;
-        case NavMeshTiles::Outcome::Rebuilt:
+        const Result<NavMeshTiles::Outcome> rebuilt = impl->tiles->Rebuild(input, changed, rebuiltTiles);
+        if (!rebuilt)
+            return Failure(rebuilt.Error());
+        if (rebuilt.Value() == NavMeshTiles::Outcome::Rebuilt) {
             ++impl->version;
             impl->RepairAgents();
-            return true;
-        case NavMeshTiles::Outcome::NeedsFullBuild:
-            break;
+            return {};
         }
     }
-    if (!Build(input, error))
-        return false;
+    if (Result<void> whole = Build(input); !whole)
+        return whole;
     rebuiltTiles = TileCount();
-    return true;
+    return {};
 }
 
-bool NavigationWorld::Build(const NavMeshBuildInput& input, std::string& error) {
-    std::unique_ptr<NavMeshTiles> built = NavMeshTiles::Build(input, error);
-    if (!built)
-        return false;
+Result<void> NavigationWorld::Build(const NavMeshBuildInput& input) {
+    Result<std::unique_ptr<NavMeshTiles>> made = NavMeshTiles::Build(input);
+    if (!made)
+        return Failure(made.Error());
+    std::unique_ptr<NavMeshTiles> built = std::move(made).Value();
     dtNavMeshQuery* query = dtAllocNavMeshQuery();
     if (!query || dtStatusFailed(query->init(built->Mesh(), QueryNodes))) {
         dtFreeNavMeshQuery(query);
-        error = "could not create the path finder";
-        return false;
+        return Failure("could not create the path finder");
     }
     // Agents keep their positions from the old crowd until they are seated on the new one.
     std::vector<std::pair<size_t, Vector3>> positions;
@@ -401,7 +399,7 @@ bool NavigationWorld::Build(const NavMeshBuildInput& input, std::string& error) 
     for (auto& s : impl->slots)
         if (s.used && s.agent && s.crowdIndex >= 0)
             s.lastWritten = ToVec(impl->crowd->getAgent(s.crowdIndex)->npos);
-    return true;
+    return {};
 }
 
 void NavigationWorld::AddAgent(NavMeshAgent& agent) {

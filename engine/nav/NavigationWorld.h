@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Result.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
@@ -29,13 +30,12 @@ public:
     void AdvanceSimulation(float deltaTime) override;
 
     /// Replaces the surface with one built from the input and re-seats every agent, with its
-    /// destination; on failure the old surface stays and `error` says why.
-    bool Build(const NavMeshBuildInput& input, std::string& error);
+    /// destination; on failure the old surface stays.
+    Result<void> Build(const NavMeshBuildInput& input);
     /// Rebuilds only the surface tiles that read geometry inside the boxes (a whole build when there is no
     /// surface yet or the input no longer fits its tiles). Agents walk on: only those whose path or footing
-    /// was rebuilt are placed again and replan at once. On failure the old surface stays and `error` says why.
-    bool RebuildTiles(const NavMeshBuildInput& input, std::span<const Bounds> changed, int& rebuiltTiles,
-                      std::string& error);
+    /// was rebuilt are placed again and replan at once. On failure the old surface stays.
+    Result<void> RebuildTiles(const NavMeshBuildInput& input, std::span<const Bounds> changed, int& rebuiltTiles);
     bool HasSurface() const;
     /// Tiles of the current surface's grid (0 without a surface).
     int TileCount() const;

@@ -70,27 +70,30 @@ std::vector<std::string> FileSystem::ListRegularFiles(const std::string& folder)
     return files;
 }
 
-FileResult FileSystem::DeleteRegularFiles(const std::string& folder) {
+Result<int> FileSystem::DeleteRegularFiles(const std::string& folder) {
     if (folder.empty())
-        return FileResult::Failure("refusing to delete files: the folder path is empty");
+        return Failure("refusing to delete files: the folder path is empty");
     if (SameFolder(folder, "/"))
-        return FileResult::Failure("refusing to delete files in the root folder");
+        return Failure("refusing to delete files in the root folder");
     std::string home = Folders::HomeFolder();
     if (!home.empty() && SameFolder(folder, home))
-        return FileResult::Failure("refusing to delete files in the home folder '" + home + "'");
+        return Failure("refusing to delete files in the home folder '" + home + "'");
     if (!DirectoryExists(folder))
         return {};
-    FileResult result;
+    int count = 0;
+    std::string error;
     for (const std::string& file : ListRegularFiles(folder)) {
         std::error_code ec;
         // remove() unlinks the entry itself; the listing already excluded links and folders.
         if (fs::remove(file, ec)) {
-            ++result.count;
-        } else if (ec && result.error.empty()) {
-            result.error = "cannot delete '" + file + "': " + ec.message();
+            ++count;
+        } else if (ec && error.empty()) {
+            error = "cannot delete '" + file + "': " + ec.message();
         }
     }
-    return result;
+    if (!error.empty())
+        return Failure(std::move(error), count);
+    return count;
 }
 
 } // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/FileResult.h"
+#include "engine/base/Result.h"
 
 #include <string>
 #include <vector>
@@ -21,9 +21,9 @@ public:
     /// Empty when the folder is missing or unreadable.
     static std::vector<std::string> ListRegularFiles(const std::string& folder);
     /// Deletes the regular files directly in `folder`; links and subfolders stay untouched. Refuses an
-    /// empty path, the root and the home folder. `count` tells how many files went; a missing folder is
-    /// no error (nothing to delete).
-    static FileResult DeleteRegularFiles(const std::string& folder);
+    /// empty path, the root and the home folder. The value is how many files went, a failure included; a missing
+    /// folder is no error (nothing to delete).
+    static Result<int> DeleteRegularFiles(const std::string& folder);
 };
 
 } // namespace engine

@@ -56,15 +56,15 @@ std::string Folders::ConfigFolder() {
     return Resolve("AISLEWISE_CONFIG_DIR", "XDG_CONFIG_HOME", ".config");
 }
 
-FileResult Folders::Create(const std::string& folder) {
+Result<void> Folders::Create(const std::string& folder) {
     if (folder.empty())
-        return FileResult::Failure("no folder: neither an override nor a home folder is set");
+        return Failure("no folder: neither an override nor a home folder is set");
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
-        return FileResult::Failure("cannot create folder '" + folder + "': " + ec.message());
+        return Failure("cannot create folder '" + folder + "': " + ec.message());
     if (!std::filesystem::is_directory(folder, ec))
-        return FileResult::Failure("'" + folder + "' exists but is not a folder");
+        return Failure("'" + folder + "' exists but is not a folder");
     return {};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/FileResult.h"
+#include "engine/base/Result.h"
 
 #include <string>
 
@@ -17,9 +17,9 @@ public:
     static std::string ConfigFolder();
 
     /// Creates the folder and its parents when missing.
-    static FileResult CreateSaveFolder() { return Create(SaveFolder()); }
-    static FileResult CreateConfigFolder() { return Create(ConfigFolder()); }
-    static FileResult Create(const std::string& folder);
+    static Result<void> CreateSaveFolder() { return Create(SaveFolder()); }
+    static Result<void> CreateConfigFolder() { return Create(ConfigFolder()); }
+    static Result<void> Create(const std::string& folder);
 
     /// `$HOME`, or the password database's home when it is unset; empty when neither is known.
     static std::string HomeFolder();

@@ -40,8 +40,8 @@ PrefsStore& Store() {
 }
 
 /// Moves an unreadable preferences file out of the way (a rename takes a link or a folder as it is), so that
-/// the defaults replace it without losing it. The new name, or empty when it could not be moved.
-std::string KeepAside(const std::string& path, std::string& error) {
+/// the defaults replace it without losing it. The new name.
+Result<std::string> KeepAside(const std::string& path) {
     namespace fs = std::filesystem;
     const fs::path source(path);
     for (int attempt = 1; attempt <= 100; ++attempt) {
@@ -52,23 +52,20 @@ std::string KeepAside(const std::string& path, std::string& error) {
         if (fs::exists(fs::symlink_status(target, ec)))
             continue;
         fs::rename(source, target, ec);
-        if (ec) {
-            error = ec.message();
-            return {};
-        }
+        if (ec)
+            return Failure(ec.message());
         return target.string();
     }
-    error = "too many unreadable preference files are kept already";
-    return {};
+    return Failure("too many unreadable preference files are kept already");
 }
 
 void SetAsideUnreadable(PrefsStore& store, const std::string& path, const std::string& reason) {
-    std::string error;
-    const std::string kept = KeepAside(path, error);
-    if (!kept.empty()) {
-        Log::Warning("Preferences: {}; it was kept as '{}' and the defaults apply", reason, kept);
+    const Result<std::string> kept = KeepAside(path);
+    if (kept) {
+        Log::Warning("Preferences: {}; it was kept as '{}' and the defaults apply", reason, kept.Value());
         return;
     }
+    const std::string& error = kept.Error();
     store.blocked = fmt::format("'{}' could not be read, nor kept aside ({})", path, error);
     Log::Warning("Preferences: {}; it could not be kept aside ({}), so the defaults apply and no setting is "
                  "saved until it is moved",
@@ -85,14 +82,15 @@ void LoadFrom(PrefsStore& store, const std::string& path) {
     if (path.empty())
         return;
     AtomicFile::RemoveAbandonedTemporaries(path);
-    AtomicFile::ReadResult file = AtomicFile::ReadAll(path, BoundedJson::MaxPreferencesBytes);
-    if (!file) {
+    const Result<AtomicFile::Contents> read = AtomicFile::ReadAll(path, BoundedJson::MaxPreferencesBytes);
+    if (!read) {
         std::error_code ec;
         // Nothing there (or no folder yet): a first run, an empty store.
-        if (!file.isMissing && std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
-            SetAsideUnreadable(store, path, file.error);
+        if (!read.Value().isMissing && std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+            SetAsideUnreadable(store, path, read.Error());
         return;
     }
+    const AtomicFile::Contents& file = read.Value();
     // Entries the store does not understand are kept and written back, so they must be shallow enough to copy.
     if (std::string deep = BoundedJson::CheckDepth(file.Text()); !deep.empty()) {
         SetAsideUnreadable(store, path, fmt::format("'{}' is {}", path, deep));
@@ -167,9 +165,9 @@ void Persist() {
     // repeat it at every step.
     if (!Store().blocked.empty())
         return;
-    FileResult result = PlayerPrefs::Save();
+    const Result<void> result = PlayerPrefs::Save();
     if (!result)
-        Log::Warning("Preferences not saved: {}", result.error);
+        Log::Warning("Preferences not saved: {}", result.Error());
 }
 
 } // namespace
@@ -251,23 +249,20 @@ void PlayerPrefs::DeleteAll() {
     Persist();
 }
 
-FileResult PlayerPrefs::Save() {
+Result<void> PlayerPrefs::Save() {
     PrefsStore& store = Loaded();
     if (!store.dirty)
         return {};
     if (store.path.empty())
-        return FileResult::Failure("no config folder: neither an override nor a home folder");
+        return Failure("no config folder: neither an override nor a home folder");
     if (!store.blocked.empty())
-        return FileResult::Failure(store.blocked);
-    if (FileResult folder = Folders::Create(std::filesystem::path(store.path).parent_path().string()); !folder)
+        return Failure(store.blocked);
+    if (Result<void> folder = Folders::Create(std::filesystem::path(store.path).parent_path().string()); !folder)
         return folder;
-    AtomicFile::WriteResult written = AtomicFile::Write(store.path, Serialise(store));
-    if (!written)
-        return FileResult::Failure(written.error);
+    if (Result<void> written = AtomicFile::Write(store.path, Serialise(store)); !written)
+        return written;
     store.dirty = false;
-    FileResult result;
-    result.count = 1;
-    return result;
+    return {};
 }
 
 void PlayerPrefs::Reload() {

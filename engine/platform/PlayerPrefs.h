@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/FileResult.h"
+#include "engine/base/Result.h"
 
 #include <string>
 #include <string_view>
@@ -30,7 +30,7 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     /// Writes the store now if something changed since it was read.
-    static FileResult Save();
+    static Result<void> Save();
 
     /// Forgets the values held in memory; the next call reads the file again.
     static void Reload();

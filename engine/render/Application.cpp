@@ -31,7 +31,9 @@ bool ParseLong(std::string_view text, long& value) {
 }
 } // namespace
 
-bool Application::ParseArguments(int argc, const char* const* argv, ApplicationOptions& options, std::string& error) {
+Result<ApplicationOptions> Application::ParseArguments(int argc, const char* const* argv) {
+    ApplicationOptions options;
+    std::string error;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -49,41 +51,41 @@ bool Application::ParseArguments(int argc, const char* const* argv, ApplicationO
             options.isHeadless = true;
         } else if (arg == "--frames") {
             if (!value(v))
-                return false;
+                return Failure(std::move(error));
             if (!ParseLong(v, options.frames) || options.frames < 0) {
                 error = fmt::format("--frames needs a whole number of frames, not '{}'", v);
-                return false;
+                return Failure(std::move(error));
             }
         } else if (arg == "--screenshot") {
             if (!value(v))
-                return false;
+                return Failure(std::move(error));
             options.screenshotPath = std::string(v);
         } else if (arg == "--input-script") {
             if (!value(v))
-                return false;
+                return Failure(std::move(error));
             options.inputScriptPath = std::string(v);
         } else if (arg == "--size") {
             if (!value(v))
-                return false;
+                return Failure(std::move(error));
             auto x = v.find('x');
             long w = 0, h = 0;
             if (x == std::string_view::npos || !ParseLong(v.substr(0, x), w) || !ParseLong(v.substr(x + 1), h) ||
                 w < 1 || h < 1 || w > 16384 || h > 16384) {
                 error = fmt::format("--size needs WIDTHxHEIGHT in pixels, such as 1280x720, not '{}'", v);
-                return false;
+                return Failure(std::move(error));
             }
             options.width = static_cast<int>(w);
             options.height = static_cast<int>(h);
         } else {
             error = fmt::format("unknown option '{}'", arg);
-            return false;
+            return Failure(std::move(error));
         }
     }
     if (options.isHeadless && !options.screenshotPath.empty()) {
         error = "--screenshot needs a window: drop --headless";
-        return false;
+        return Failure(std::move(error));
     }
-    return true;
+    return options;
 }
 
 bool Application::AsksForHelp(int argc, const char* const* argv) {
@@ -129,10 +131,10 @@ int Application::Main(int argc, const char* const* argv, const std::function<voi
         std::fputs(Usage(program).c_str(), stdout);
         return 0;
     }
-    ApplicationOptions options;
-    std::string error;
-    if (!ParseArguments(argc, argv, options, error))
-        return Refuse(program, error);
+    Result<ApplicationOptions> parsed = ParseArguments(argc, argv);
+    if (!parsed)
+        return Refuse(program, parsed.Error());
+    ApplicationOptions options = std::move(parsed).Value();
     if (configure)
         configure(options);
     return Run(options);
@@ -152,22 +154,22 @@ int Application::Run(const ApplicationOptions& options) {
             return 2;
         }
         auto loaded = ScriptedInputSource::LoadFile(options.inputScriptPath);
-        if (!loaded.source) {
-            Log::Error("{}", loaded.error);
+        if (!loaded) {
+            Log::Error("{}", loaded.Error());
             return 2;
         }
-        script = std::move(loaded.source);
+        script = std::move(loaded).Value();
     }
 
     // The window outlives the world: the renderer frees its GL objects with the world.
     std::unique_ptr<Window> window;
     if (!options.isHeadless) {
-        std::string error;
-        window = Window::Open(title, options.width, options.height, error);
-        if (!window) {
-            Log::Error("{} (run with --headless to play without a window)", error);
+        Result<std::unique_ptr<Window>> opened = Window::Open(title, options.width, options.height);
+        if (!opened) {
+            Log::Error("{} (run with --headless to play without a window)", opened.Error());
             return 1;
         }
+        window = std::move(opened).Value();
     }
 
     // A script says what happens at which frame; on real time the game between two entries would depend on
@@ -181,9 +183,8 @@ int Application::Run(const ApplicationOptions& options) {
         Renderer& renderer = world.System<Renderer>();
         InputSystem& input = world.System<InputSystem>();
         if (window) {
-            std::string error;
-            if (!renderer.InitializeGpu(error)) {
-                Log::Error("renderer: {}", error);
+            if (const Result<void> ready = renderer.InitializeGpu(); !ready) {
+                Log::Error("renderer: {}", ready.Error());
                 return 1;
             }
             input.AddSource(std::make_unique<SdlInputSource>(script != nullptr));
@@ -215,11 +216,10 @@ int Application::Run(const ApplicationOptions& options) {
                               (options.shouldQuit && options.shouldQuit());
             bool isLast = isQuitting || (frames >= 0 && frame + 1 >= frames);
             if (isLast && !options.screenshotPath.empty()) {
-                std::string error;
-                if (renderer.WriteScreenshot(options.screenshotPath, error)) {
+                if (const Result<void> written = renderer.WriteScreenshot(options.screenshotPath)) {
                     Log::Info("screenshot written to {}", options.screenshotPath);
                 } else {
-                    Log::Error("screenshot: {}", error);
+                    Log::Error("screenshot: {}", written.Error());
                     exitCode = 2;
                 }
             }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Result.h"
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,8 +40,8 @@ public:
     explicit Application(std::string title, std::vector<OptionHelp> gameOptions = {})
         : title(std::move(title)), gameOptions(std::move(gameOptions)) {}
 
-    /// false with a message naming the bad argument.
-    static bool ParseArguments(int argc, const char* const* argv, ApplicationOptions& options, std::string& error);
+    /// A failure's reason names the bad argument.
+    static Result<ApplicationOptions> ParseArguments(int argc, const char* const* argv);
     /// Whether "--help" (or "-h") is among the arguments; it wins over every other argument.
     static bool AsksForHelp(int argc, const char* const* argv);
     /// The synopsis and one line per option, the game's own included.

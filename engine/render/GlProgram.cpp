@@ -13,31 +13,33 @@ template <class GetLength, class GetLog> std::string InfoLog(GLuint object, GetL
     return log.data();
 }
 
-GLuint Compile(GLenum stage, const char* source, std::string& error) {
+Result<GLuint> Compile(GLenum stage, const char* source) {
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        error = std::string(stage == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
-                InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
+        std::string reason = std::string(stage == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") +
+                             InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(shader);
-        return 0;
+        return Failure(std::move(reason));
     }
     return shader;
 }
 } // namespace
 
-GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
-    if (!vs)
-        return 0;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return 0;
+Result<GLuint> BuildProgram(const char* vertexSource, const char* fragmentSource) {
+    const Result<GLuint> vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    if (!vertex)
+        return vertex;
+    const Result<GLuint> fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!fragment) {
+        glDeleteShader(vertex.Value());
+        return fragment;
     }
+    const GLuint vs = vertex.Value();
+    const GLuint fs = fragment.Value();
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
@@ -47,9 +49,9 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::s
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
-        error = "link: " + InfoLog(program, glGetProgramiv, glGetProgramInfoLog);
+        std::string reason = "link: " + InfoLog(program, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(program);
-        return 0;
+        return Failure(std::move(reason));
     }
     return program;
 }

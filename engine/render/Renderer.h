@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Result.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Types.h"
@@ -76,9 +77,8 @@ public:
     float occluderSize = 1.0f;
     int maxOccluderTriangles = 4096;
 
-    /// The window calls this with its GL context current; false with a reason when the driver
-    /// lacks what the renderer needs.
-    bool InitializeGpu(std::string& error);
+    /// The window calls this with its GL context current; fails when the driver lacks what the renderer needs.
+    Result<void> InitializeGpu();
     bool IsGpuReady() const;
     /// Culls and batches the scene as Draw would, without drawing: for headless statistics.
     RenderStats PrepareFrame();
@@ -87,8 +87,8 @@ public:
     /// renderer's own occlusion culling judges it; false whenever that culling is off. For overlays that draw
     /// into the world (texts on shelves).
     bool IsHidden(const Bounds& box) const;
-    /// Writes the last drawn frame as a PNG; false with a reason.
-    bool WriteScreenshot(const std::string& path, std::string& error);
+    /// Writes the last drawn frame as a PNG.
+    Result<void> WriteScreenshot(const std::string& path);
     /// Only usable with the GL context current.
     SpriteBatch& Sprites();
 

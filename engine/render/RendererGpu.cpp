@@ -219,21 +219,23 @@ void Renderer::RemoveOverlayPass(int id) {
     std::erase_if(overlays, [id](const auto& entry) { return entry.first == id; });
 }
 
-bool Renderer::InitializeGpu(std::string& error) {
+Result<void> Renderer::InitializeGpu() {
     auto created = std::make_unique<Gpu>();
-    created->program = detail::BuildProgram(detail::meshVertexShader, detail::MeshFragmentShader().c_str(), error);
-    if (!created->program)
-        return false;
-    created->shadowProgram =
-        detail::BuildProgram(detail::shadowVertexShader, detail::ShadowFragmentShader().c_str(), error);
-    if (!created->shadowProgram)
-        return false;
+    Result<GLuint> program = detail::BuildProgram(detail::meshVertexShader, detail::MeshFragmentShader().c_str());
+    if (!program)
+        return Failure(program.Error());
+    created->program = program.Value();
+    Result<GLuint> shadowProgram =
+        detail::BuildProgram(detail::shadowVertexShader, detail::ShadowFragmentShader().c_str());
+    if (!shadowProgram)
+        return Failure(shadowProgram.Error());
+    created->shadowProgram = shadowProgram.Value();
     created->uniform.program = created->program;
     created->shadowUniform.program = created->shadowProgram;
     glGenBuffers(1, &created->instanceBuffer);
     created->CreateShadowQuad();
     gpu = std::move(created);
-    return true;
+    return {};
 }
 
 bool Renderer::IsGpuReady() const {
@@ -415,11 +417,9 @@ void Renderer::Submit(Frame& f) {
     stats.drawCalls = g.frameDrawCalls + g.sprites.DrawCalls();
 }
 
-bool Renderer::WriteScreenshot(const std::string& path, std::string& error) {
-    if (!gpu) {
-        error = "no frame was drawn (no window)";
-        return false;
-    }
+Result<void> Renderer::WriteScreenshot(const std::string& path) {
+    if (!gpu)
+        return Failure("no frame was drawn (no window)");
     int w = Screen::width, h = Screen::height;
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4);
     glReadBuffer(GL_BACK);
@@ -432,11 +432,9 @@ bool Renderer::WriteScreenshot(const std::string& path, std::string& error) {
     stbi_flip_vertically_on_write(1);
     int written = stbi_write_png(path.c_str(), w, h, 4, pixels.data(), static_cast<int>(row));
     stbi_flip_vertically_on_write(0);
-    if (!written) {
-        error = "cannot write '" + path + "'";
-        return false;
-    }
-    return true;
+    if (!written)
+        return Failure("cannot write '" + path + "'");
+    return {};
 }
 
 } // namespace engine

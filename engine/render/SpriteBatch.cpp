@@ -82,13 +82,13 @@ struct SpriteBatch::Impl {
             return true;
         if (hasFailed)
             return false;
-        std::string error;
-        program = detail::BuildProgram(quadVertex, quadFragment, error);
-        if (!program) {
-            Log::Error("sprite batch: {}", error);
+        const Result<GLuint> built = detail::BuildProgram(quadVertex, quadFragment);
+        if (!built) {
+            Log::Error("sprite batch: {}", built.Error());
             hasFailed = true;
             return false;
         }
+        program = built.Value();
         matrixLocation = glGetUniformLocation(program, "uMatrix");
         glGenVertexArrays(1, &vao);
         glGenBuffers(1, &vbo);

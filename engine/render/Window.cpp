@@ -9,10 +9,9 @@
 
 namespace engine {
 
-std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& error) {
+Result<std::unique_ptr<Window>> Window::Open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display: ") + SDL_GetError();
-        return nullptr;
+        return Failure(std::string("no display: ") + SDL_GetError());
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -25,14 +24,14 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     w->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+        std::string reason = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return Failure(std::move(reason));
     }
     w->context = SDL_GL_CreateContext(w->window);
     if (!w->context) {
-        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
-        return nullptr; // the destructor closes the window
+        // The destructor closes the window.
+        return Failure(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
     }
     SDL_GL_MakeCurrent(w->window, static_cast<SDL_GLContext>(w->context));
     w->UpdateScreenSize();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Result.h"
 #include <memory>
 #include <string>
 
@@ -10,8 +11,8 @@ namespace engine {
 /// starts SDL's video side, which then stays up until the process ends.
 class Window {
 public:
-    /// nullptr with a reason when there is no display or the driver lacks OpenGL 3.3 core.
-    static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string& error);
+    /// Fails when there is no display or the driver lacks OpenGL 3.3 core.
+    static Result<std::unique_ptr<Window>> Open(const std::string& title, int width, int height);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -18,8 +18,8 @@ std::string Reason(int error) {
     return std::strerror(error);
 }
 
-AtomicFile::WriteResult Failed(const std::filesystem::path& path, std::string_view step, int error) {
-    return {false, fmt::format("cannot write '{}': {}: {}", path.string(), step, Reason(error))};
+Result<void> WriteFailure(const std::filesystem::path& path, std::string_view step, int error) {
+    return Failure(fmt::format("cannot write '{}': {}: {}", path.string(), step, Reason(error)));
 }
 
 bool WriteFully(int fd, const uint8_t* data, size_t size) {
@@ -75,14 +75,14 @@ int CreateTemporary(const std::filesystem::path& folder, const std::string& name
 }
 } // namespace
 
-AtomicFile::WriteResult AtomicFile::Write(const std::filesystem::path& path, std::string_view text) {
+Result<void> AtomicFile::Write(const std::filesystem::path& path, std::string_view text) {
     return Write(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-AtomicFile::WriteResult AtomicFile::Write(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+Result<void> AtomicFile::Write(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     const std::string name = path.filename().string();
     if (name.empty() || name == "." || name == "..")
-        return {false, fmt::format("cannot write '{}': no file name", path.string())};
+        return Failure(fmt::format("cannot write '{}': no file name", path.string()));
     std::filesystem::path folder = path.parent_path();
     if (folder.empty())
         folder = ".";
@@ -90,14 +90,14 @@ AtomicFile::WriteResult AtomicFile::Write(const std::filesystem::path& path, std
     std::string temporary;
     int fd = CreateTemporary(folder, name, temporary);
     if (fd < 0)
-        return Failed(path, fmt::format("cannot create a temporary file in '{}'", folder.string()), errno);
+        return WriteFailure(path, fmt::format("cannot create a temporary file in '{}'", folder.string()), errno);
 
     auto abandon = [&](std::string_view step) {
         int error = errno;
         if (fd >= 0)
             ::close(fd);
         ::unlink(temporary.c_str());
-        return Failed(path, step, error);
+        return WriteFailure(path, step, error);
     };
 
     struct stat existing {};
@@ -121,7 +121,7 @@ AtomicFile::WriteResult AtomicFile::Write(const std::filesystem::path& path, std
         ::fsync(folderFd);
         ::close(folderFd);
     }
-    return {true, {}};
+    return {};
 }
 
 int AtomicFile::RemoveAbandonedTemporaries(const std::filesystem::path& path) {
@@ -148,19 +148,17 @@ int AtomicFile::RemoveAbandonedTemporaries(const std::filesystem::path& path) {
     return removed;
 }
 
-AtomicFile::ReadResult AtomicFile::ReadAll(const std::filesystem::path& path, size_t maxBytes) {
-    ReadResult result;
+Result<AtomicFile::Contents> AtomicFile::ReadAll(const std::filesystem::path& path, size_t maxBytes) {
+    Contents result;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         result.isMissing = errno == ENOENT;
-        result.error = fmt::format("cannot read '{}': {}", path.string(), Reason(errno));
-        return result;
+        return Failure(fmt::format("cannot read '{}': {}", path.string(), Reason(errno)), std::move(result));
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
-        result.error = fmt::format("cannot read '{}': it is a folder", path.string());
-        return result;
+        return Failure(fmt::format("cannot read '{}': it is a folder", path.string()));
     }
     if (info.st_size > 0)
         result.bytes.reserve(std::min(static_cast<size_t>(info.st_size), maxBytes));
@@ -172,24 +170,22 @@ AtomicFile::ReadResult AtomicFile::ReadAll(const std::filesystem::path& path, si
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            result.error = fmt::format("cannot read '{}': {}", path.string(), Reason(errno));
-            result.bytes.clear();
+            const int error = errno;
             ::close(fd);
-            return result;
+            return Failure(fmt::format("cannot read '{}': {}", path.string(), Reason(error)));
         }
         if (got == 0)
             break;
         if (static_cast<size_t>(got) > room) {
             ::close(fd);
-            result.bytes = {};
-            result.isTooLarge = true;
-            result.error = fmt::format("cannot read '{}': it is larger than {} bytes", path.string(), maxBytes);
-            return result;
+            Contents tooLarge;
+            tooLarge.isTooLarge = true;
+            return Failure(fmt::format("cannot read '{}': it is larger than {} bytes", path.string(), maxBytes),
+                           std::move(tooLarge));
         }
         result.bytes.insert(result.bytes.end(), buffer, buffer + got);
     }
     ::close(fd);
-    result.ok = true;
     return result;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/base/Result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,30 +18,23 @@ namespace engine {
 /// the old file is untouched and the temporary file is removed. A replaced file keeps its permissions.
 class AtomicFile {
 public:
-    struct WriteResult {
-        bool ok = false;
-        /// Why it failed, naming the file and the step; empty on success.
-        std::string error;
-        explicit operator bool() const { return ok; }
-    };
-
-    struct ReadResult {
-        bool ok = false;
-        /// True when the failure is only that no file exists there (a first run, say).
-        bool isMissing = false;
-        /// True when the failure is that the file holds more than the reader's limit.
-        bool isTooLarge = false;
+    /// What a read found: the bytes when it succeeded; on a failure, whether that was only a missing file or
+    /// a file past the limit (and no bytes).
+    struct Contents {
         std::vector<uint8_t> bytes;
-        std::string error;
-        explicit operator bool() const { return ok; }
+        /// The failure is only that no file exists there (a first run, say).
+        bool isMissing = false;
+        /// The failure is that the file holds more than the reader's limit.
+        bool isTooLarge = false;
         std::string_view Text() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
     };
 
-    static WriteResult Write(const std::filesystem::path& path, std::span<const uint8_t> bytes);
-    static WriteResult Write(const std::filesystem::path& path, std::string_view text);
+    /// A failure's reason names the file and the step.
+    static Result<void> Write(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+    static Result<void> Write(const std::filesystem::path& path, std::string_view text);
     /// Reads at most `maxBytes` bytes and refuses a longer file, whatever its size claims (a device or a pipe
     /// claims none): the read stops at the first byte past the limit.
-    static ReadResult ReadAll(const std::filesystem::path& path, size_t maxBytes = SIZE_MAX);
+    static Result<Contents> ReadAll(const std::filesystem::path& path, size_t maxBytes = SIZE_MAX);
 
     /// Removes what a write of `path` that never finished (the process was killed) left beside it: the regular
     /// files named as `Write` names its temporary files, ".<name>.tmp-<pid>-<n>", whose process no longer runs.

@@ -46,15 +46,14 @@ std::string BoundedJson::CheckDepth(std::string_view text) {
     return {};
 }
 
-std::string BoundedJson::Parse(std::string_view text, nlohmann::json& out) {
+Result<nlohmann::json> BoundedJson::Parse(std::string_view text) {
     if (std::string deep = CheckDepth(text); !deep.empty())
-        return deep;
+        return Failure(std::move(deep));
     try {
-        out = nlohmann::json::parse(text);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        return ParseMessage(e.what());
+        return Failure(ParseMessage(e.what()));
     }
-    return {};
 }
 
 } // namespace engine

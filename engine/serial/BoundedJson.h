@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/base/Result.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
@@ -23,8 +25,8 @@ public:
     /// A long recorded play is a few megabytes of entries.
     static constexpr size_t MaxInputScriptBytes = size_t(16) << 20;
 
-    /// Parses `text` into `out`; the reason it was refused, empty when it was read.
-    static std::string Parse(std::string_view text, nlohmann::json& out);
+    /// Parses `text`; a failure says why it was refused.
+    static Result<nlohmann::json> Parse(std::string_view text);
     /// The first place where `text` nests deeper than `MaxDepth`, as a reason; empty when it does not. Text
     /// inside strings does not count; nothing else is checked (the parser does that).
     static std::string CheckDepth(std::string_view text);

@@ -54,6 +54,33 @@ std::string DecodeUtf8(std::span<const uint8_t> bytes) {
     return text;
 }
 
+// Ids, counts and every fixed-size value go through here: sizes of 4 and 8 get loops the compiler unrolls.
+uint64_t LittleEndian(const uint8_t* at, int size) {
+    const auto assemble = [at](int count) {
+        uint64_t bits = 0;
+        for (int i = 0; i < count; ++i) {
+            bits |= uint64_t{at[i]} << (8 * i);
+        }
+        return bits;
+    };
+    switch (size) {
+    case 4:
+        return assemble(4);
+    case 8:
+        return assemble(8);
+    default:
+        return assemble(size);
+    }
+}
+
+bool IsAscii(std::span<const uint8_t> bytes) {
+    uint8_t high = 0;
+    for (const uint8_t byte : bytes) {
+        high |= byte;
+    }
+    return high < 0x80;
+}
+
 } // namespace
 
 std::string Cursor::Shown(std::string_view text) {
@@ -68,40 +95,16 @@ bool Cursor::Fail(std::string message) {
     return false;
 }
 
-bool Cursor::Need(size_t count) {
-    if (bytes.size() - position < count) {
-        return Fail(
-            fmt::format("the stream ends early ({} more bytes needed, {} left)", count, bytes.size() - position));
-    }
-    return true;
-}
-
-bool Cursor::Read8(uint8_t& out) {
-    if (!Need(1)) {
-        return false;
-    }
-    out = bytes[position++];
-    return true;
-}
-
-bool Cursor::ReadBits(int size, uint64_t& out) {
-    if (!Need(static_cast<size_t>(size))) {
-        return false;
-    }
-    out = 0;
-    for (int i = 0; i < size; ++i) {
-        out |= uint64_t{bytes[position + static_cast<size_t>(i)]} << (8 * i);
-    }
-    position += static_cast<size_t>(size);
-    return true;
+bool Cursor::TooShort(size_t count) {
+    return Fail(fmt::format("the stream ends early ({} more bytes needed, {} left)", count, bytes.size() - position));
 }
 
 bool Cursor::Read32(int32_t& out) {
-    uint64_t bits;
-    if (!ReadBits(4, bits)) {
+    if (!Need(4)) {
         return false;
     }
-    out = static_cast<int32_t>(static_cast<uint32_t>(bits));
+    out = static_cast<int32_t>(static_cast<uint32_t>(LittleEndian(bytes.data() + position, 4)));
+    position += 4;
     return true;
 }
 
@@ -155,7 +158,13 @@ bool Cursor::ReadText(std::string& out) {
     if (!ReadLengthPrefixed(raw)) {
         return false;
     }
-    out = DecodeUtf8(raw);
+    // Class and member names, numbers and the game's own texts are plain ASCII, which is its own UTF-8: copied
+    // whole, they spare the byte-by-byte decoding every description and decimal would otherwise pay.
+    if (IsAscii(raw)) {
+        out.assign(reinterpret_cast<const char*>(raw.data()), raw.size());
+    } else {
+        out = DecodeUtf8(raw);
+    }
     return true;
 }
 
@@ -192,10 +201,11 @@ bool Cursor::ReadPrimitive(PrimitiveType type, Value& out) {
     if (size == 0) {
         return Fail(fmt::format("{} is not a primitive value the stream can hold", PrimitiveName(type)));
     }
-    uint64_t bits;
-    if (!ReadBits(size, bits)) {
+    if (!Need(static_cast<size_t>(size))) {
         return false;
     }
+    uint64_t bits = LittleEndian(bytes.data() + position, size);
+    position += static_cast<size_t>(size);
     switch (type) {
     case PrimitiveType::SByte:
         bits = static_cast<uint64_t>(int64_t{static_cast<int8_t>(bits)});

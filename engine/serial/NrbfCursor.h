@@ -18,16 +18,20 @@ public:
     /// Records the reason at the current byte (the first one only) and returns false.
     bool Fail(std::string message);
     /// False (with the reason) when fewer than `count` bytes are left.
-    bool Need(size_t count);
+    bool Need(size_t count) { return bytes.size() - position >= count || TooShort(count); }
     size_t Left() const { return bytes.size() - position; }
     bool AtEnd() const { return position == bytes.size(); }
     /// Steps back over bytes just read, so a refusal points at the value that caused it.
     void Back(size_t count) { position -= count; }
     const std::string& Error() const { return error; }
 
-    bool Read8(uint8_t& out);
-    /// `size` bytes, little-endian.
-    bool ReadBits(int size, uint64_t& out);
+    bool Read8(uint8_t& out) {
+        if (!Need(1)) {
+            return false;
+        }
+        out = bytes[position++];
+        return true;
+    }
     bool Read32(int32_t& out);
     /// A 32-bit count in 0..maximum; `what` names it in the reason.
     bool ReadCount(const char* what, int32_t maximum, int32_t& out);
@@ -45,6 +49,8 @@ public:
     static std::string Shown(std::string_view text);
 
 private:
+    /// The failure of Need, kept out of line so the check itself costs a comparison.
+    bool TooShort(size_t count);
     bool ReadLengthPrefixed(std::span<const uint8_t>& out);
     bool ReadChar(Value& out);
 

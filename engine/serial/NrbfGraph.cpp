@@ -49,32 +49,58 @@ uint32_t Graph::AddLayout(ClassLayout layout) {
     return static_cast<uint32_t>(layouts.size() - 1);
 }
 
-ObjectHandle Graph::AddClass(uint32_t layout, std::vector<Value> members) {
+Graph& Graph::operator=(Graph&& other) noexcept {
+    objects = std::move(other.objects);
+    layouts = std::move(other.layouts);
+    root = other.root;
+    arena = std::move(other.arena);
+    return *this;
+}
+
+void Graph::Reserve(size_t objectCount, size_t layoutCount, size_t valueBytes) {
+    objects.reserve(objectCount);
+    layouts.reserve(layoutCount);
+    if (!arena && valueBytes > 0) {
+        arena = std::make_unique<std::pmr::monotonic_buffer_resource>(valueBytes);
+    }
+}
+
+std::pmr::memory_resource* Graph::ValueArena() {
+    if (!arena) {
+        arena = std::make_unique<std::pmr::monotonic_buffer_resource>();
+    }
+    return arena.get();
+}
+
+ObjectHandle Graph::AddClass(uint32_t layout, ValueList members) {
     assert(layout < layouts.size() && members.size() == layouts[layout].MemberCount());
-    Object object;
-    object.Kind = ObjectKind::Class;
-    object.Layout = layout;
-    object.Values = std::move(members);
-    return AddObject(std::move(object));
+    const ObjectHandle added = Emplace(ObjectKind::Class, 0, std::pmr::get_default_resource());
+    objects[added].Layout = layout;
+    objects[added].Values = std::move(members);
+    return added;
 }
 
 ObjectHandle Graph::AddString(std::string text) {
-    Object object;
-    object.Kind = ObjectKind::String;
-    object.Text = std::move(text);
-    return AddObject(std::move(object));
+    const ObjectHandle added = Emplace(ObjectKind::String, 0, std::pmr::get_default_resource());
+    objects[added].Text = std::move(text);
+    return added;
 }
 
-ObjectHandle Graph::AddArray(MemberType elementType, std::vector<Value> elements) {
-    Object object;
-    object.Kind = ObjectKind::Array;
-    object.ElementType = std::move(elementType);
-    object.Values = std::move(elements);
-    return AddObject(std::move(object));
+ObjectHandle Graph::AddArray(MemberType elementType, ValueList elements) {
+    const ObjectHandle added = Emplace(ObjectKind::Array, 0, std::pmr::get_default_resource());
+    objects[added].ElementType = std::move(elementType);
+    objects[added].Values = std::move(elements);
+    return added;
 }
 
-ObjectHandle Graph::AddObject(Object object) {
-    objects.push_back(std::move(object));
+ObjectHandle Graph::AddObject(ObjectKind kind, int32_t id) {
+    return Emplace(kind, id, ValueArena());
+}
+
+ObjectHandle Graph::Emplace(ObjectKind kind, int32_t id, std::pmr::memory_resource* values) {
+    Object& added = objects.emplace_back(values);
+    added.Kind = kind;
+    added.Id = id;
     return static_cast<ObjectHandle>(objects.size() - 1);
 }
 

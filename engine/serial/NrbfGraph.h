@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -52,16 +54,23 @@ struct Value {
     double AsDouble() const;
 };
 
+/// The values of one object: a graph's arena or the heap provides them.
+using ValueList = std::pmr::vector<Value>;
+
 enum class ObjectKind : uint8_t { Class, Array, String };
 
 struct Object {
+    Object() = default;
+    /// An object whose values are taken from `values` (a graph's arena, or the heap).
+    explicit Object(std::pmr::memory_resource* values) : Values(values) {}
+
     ObjectKind Kind = ObjectKind::Class;
     /// Class objects: index into the graph's layouts.
     uint32_t Layout = 0;
     /// Arrays: the declared element type.
     MemberType ElementType;
-    /// Class members in layout order, or array elements.
-    std::vector<Value> Values;
+    /// Class members in layout order, or array elements; a graph read from a stream keeps them in its arena.
+    ValueList Values;
     /// Strings: UTF-8 text.
     std::string Text;
     /// The object id the stream gave it (read graphs only).
@@ -72,15 +81,29 @@ struct Object {
 /// stream and the reader turns a stream into one; neither knows what the classes mean.
 class Graph {
 public:
+    Graph() = default;
+    Graph(Graph&&) noexcept = default;
+    /// Its objects go before the arena their values live in.
+    Graph& operator=(Graph&& other) noexcept;
+    Graph(const Graph&) = delete;
+    Graph& operator=(const Graph&) = delete;
+
     uint32_t AddLayout(ClassLayout layout);
     /// `members` must match the layout's member count (asserted).
-    ObjectHandle AddClass(uint32_t layout, std::vector<Value> members);
+    ObjectHandle AddClass(uint32_t layout, ValueList members);
     ObjectHandle AddString(std::string text);
-    ObjectHandle AddArray(MemberType elementType, std::vector<Value> elements);
-    /// Adds an object as read from a stream; the reader fills it in afterwards.
-    ObjectHandle AddObject(Object object);
-    /// Room for that many objects in all, so adding them moves none.
-    void Reserve(size_t objectCount) { objects.reserve(objectCount); }
+    ObjectHandle AddArray(MemberType elementType, ValueList elements);
+    /// Adds an empty object of that kind, as read from a stream, made in place; the reader fills it in
+    /// afterwards, its values taken from ValueArena().
+    ObjectHandle AddObject(ObjectKind kind, int32_t id = 0);
+    /// Room for that many objects and layouts in all, so adding them moves none, and a first block of
+    /// `valueBytes` for the values.
+    void Reserve(size_t objectCount, size_t layoutCount = 0, size_t valueBytes = 0);
+    /// Where the objects added by AddObject keep their values: given back all at once with the graph, so the
+    /// many small lists of a read record each cost a few instructions rather than an allocation and a release.
+    /// The objects built by AddClass, AddString and AddArray keep theirs on the heap: a graph built to be
+    /// written is not sized in advance, and an arena grown block by block costs more than it saves there.
+    std::pmr::memory_resource* ValueArena();
 
     void SetRoot(ObjectHandle object) { root = object; }
     ObjectHandle Root() const { return root; }
@@ -95,6 +118,10 @@ public:
     ClassLayout& LayoutOf(const Object& object) { return layouts[object.Layout]; }
 
 private:
+    ObjectHandle Emplace(ObjectKind kind, int32_t id, std::pmr::memory_resource* values);
+
+    // Declared first, so the objects are destroyed before the arena that holds their values.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena;
     std::vector<ClassLayout> layouts;
     std::vector<Object> objects;
     ObjectHandle root = NoObject;

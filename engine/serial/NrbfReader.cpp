@@ -19,17 +19,24 @@ public:
     ReadResult Run() {
         // Saved games hold about one object for every twenty bytes; reserving a little more than that spares the
         // graph its regrowth without claiming much for a hostile stream, which cannot have more objects than bytes.
-        graph.Reserve(std::min(in.Left() / 16, limits.MaxObjects));
-        ReadResult result;
-        if (!ReadStream()) {
-            result.Error = in.Error();
-            return result;
-        }
-        result.Data = std::move(graph);
-        return result;
+        const size_t expectedObjects = std::min(in.Left() / 16, limits.MaxObjects);
+        // Saved games hold about one value for every sixteen bytes: a first block of that size holds them all,
+        // and a stream with more only adds blocks.
+        graph.Reserve(expectedObjects, ExpectedLayouts, std::min(in.Left(), MaxFirstValueBlock) / 16 * sizeof(Value));
+        // Ids count up from 1 as the objects come, so the table of ids is sized alike from the start.
+        denseIds.assign(expectedObjects + 1, NoObject);
+        layoutOwners.reserve(ExpectedLayouts);
+        if (!ReadStream())
+            return Failure(in.Error());
+        return std::move(graph);
     }
 
 private:
+    /// About as many class descriptions as a saved game holds; more only regrow the table.
+    static constexpr size_t ExpectedLayouts = 24;
+    /// Stream bytes past this many do not enlarge the first block of values.
+    static constexpr size_t MaxFirstValueBlock = size_t{1} << 22;
+
     bool ReadLibrary() {
         int32_t id;
         std::string name;
@@ -170,12 +177,12 @@ private:
         return found == sparseIds.end() ? NoObject : found->second;
     }
 
-    bool NewObject(int32_t id, Object&& object, ObjectHandle& out) {
+    /// Adds an empty object of that kind under the id, which the caller then fills in place.
+    bool NewObject(int32_t id, ObjectKind kind, ObjectHandle& out) {
         if (graph.ObjectCount() >= limits.MaxObjects) {
             return in.Fail(fmt::format("more than {} objects", limits.MaxObjects));
         }
-        object.Id = id;
-        out = graph.AddObject(std::move(object));
+        out = graph.AddObject(kind, id);
         bool isNew;
         if (IsDense(id)) {
             const auto at = static_cast<size_t>(id);
@@ -202,9 +209,12 @@ private:
         switch (record) {
         case RecordType::BinaryObjectString: {
             int32_t id;
-            Object object;
-            object.Kind = ObjectKind::String;
-            return in.ReadId("an object id", id) && in.ReadText(object.Text) && NewObject(id, std::move(object), out);
+            std::string text;
+            if (!in.ReadId("an object id", id) || !in.ReadText(text) || !NewObject(id, ObjectKind::String, out)) {
+                return false;
+            }
+            graph.At(out).Text = std::move(text);
+            return true;
         }
         case RecordType::ClassWithId:
             return ReadClassWithId(depth, out);
@@ -269,8 +279,12 @@ private:
                                        layout.Library.empty() ? "" : " from ", Cursor::Shown(layout.Library)));
         }
         const uint32_t index = graph.AddLayout(std::move(layout));
-        layoutsById.emplace(id, index);
-        return ReadMembers(id, index, depth, out);
+        if (!NewClassObject(id, index, out)) {
+            return false;
+        }
+        // Later records reach this description through the id of the object that brought it.
+        layoutOwners.push_back(out);
+        return ReadMembers(index, depth, out);
     }
 
     bool ReadClassWithId(int depth, ObjectHandle& out) {
@@ -278,26 +292,30 @@ private:
         if (!in.ReadId("an object id", id) || !in.ReadId("a metadata id", metadataId)) {
             return false;
         }
-        auto found = layoutsById.find(metadataId);
-        if (found == layoutsById.end()) {
+        const ObjectHandle owner = ObjectWithId(metadataId);
+        if (owner == NoObject || graph.At(owner).Kind != ObjectKind::Class ||
+            layoutOwners[graph.At(owner).Layout] != owner) {
             return in.Fail(
                 fmt::format("object {} refers to class description {}, which was not read before", id, metadataId));
         }
-        return ReadMembers(id, found->second, depth, out);
+        const uint32_t index = graph.At(owner).Layout;
+        return NewClassObject(id, index, out) && ReadMembers(index, depth, out);
     }
 
-    bool ReadMembers(int32_t id, uint32_t layoutIndex, int depth, ObjectHandle& out) {
-        Object object;
-        object.Kind = ObjectKind::Class;
-        object.Layout = layoutIndex;
-        if (!NewObject(id, std::move(object), out)) {
+    bool NewClassObject(int32_t id, uint32_t layoutIndex, ObjectHandle& out) {
+        if (!NewObject(id, ObjectKind::Class, out)) {
             return false;
         }
+        graph.At(out).Layout = layoutIndex;
+        return true;
+    }
+
+    bool ReadMembers(uint32_t layoutIndex, int depth, ObjectHandle out) {
         const size_t count = graph.Layout(layoutIndex).MemberCount();
         if (!TakeValues(count)) {
             return false;
         }
-        std::vector<Value> values(count);
+        ValueList values(count, graph.ValueArena());
         for (size_t i = 0; i < count; ++i) {
             // Looked up each time and not held: reading a member in place may add layouts and move this one.
             const MemberType& type = graph.Layout(layoutIndex).MemberTypes[i];
@@ -405,31 +423,36 @@ private:
 
     bool ReadSinglePrimitiveArray(ObjectHandle& out) {
         int32_t id, length;
-        Object array;
-        array.Kind = ObjectKind::Array;
-        array.ElementType.Kind = BinaryType::Primitive;
+        MemberType element;
+        element.Kind = BinaryType::Primitive;
         if (!in.ReadId("an object id", id) || !CheckArrayLength(length) ||
-            !in.ReadPrimitiveCode(array.ElementType.Primitive, true)) {
+            !in.ReadPrimitiveCode(element.Primitive, true)) {
             return false;
         }
-        return ReadPrimitiveElements(id, std::move(array), length, out);
+        return ReadPrimitiveElements(id, std::move(element), length, out);
     }
 
-    bool ReadPrimitiveElements(int32_t id, Object array, int32_t length, ObjectHandle& out) {
-        const PrimitiveType type = array.ElementType.Primitive;
+    bool ReadPrimitiveElements(int32_t id, MemberType&& element, int32_t length, ObjectHandle& out) {
+        const PrimitiveType type = element.Primitive;
         // Variable-size elements take at least one byte each; checked before anything is reserved.
         const size_t size = PrimitiveSize(type) == 0 ? 1 : static_cast<size_t>(PrimitiveSize(type));
         if (static_cast<size_t>(length) > in.Left() / size) {
             return in.Fail(
                 fmt::format("an array of {} {} values is longer than the stream", length, PrimitiveName(type)));
         }
-        array.Values.resize(static_cast<size_t>(length));
-        for (Value& value : array.Values) {
+        ValueList values(static_cast<size_t>(length), graph.ValueArena());
+        for (Value& value : values) {
             if (!in.ReadPrimitive(type, value)) {
                 return false;
             }
         }
-        return NewObject(id, std::move(array), out);
+        if (!NewObject(id, ObjectKind::Array, out)) {
+            return false;
+        }
+        Object& array = graph.At(out);
+        array.ElementType = std::move(element);
+        array.Values = std::move(values);
+        return true;
     }
 
     bool ReadSingleArray(MemberType element, int depth, ObjectHandle& out) {
@@ -437,17 +460,15 @@ private:
         if (!in.ReadId("an object id", id) || !CheckArrayLength(length)) {
             return false;
         }
-        Object array;
-        array.Kind = ObjectKind::Array;
-        array.ElementType = std::move(element);
-        return ReadElements(id, std::move(array), length, depth, out);
+        return ReadElements(id, std::move(element), length, depth, out);
     }
 
-    bool ReadElements(int32_t id, Object array, int32_t length, int depth, ObjectHandle& out) {
-        if (!NewObject(id, std::move(array), out)) {
+    bool ReadElements(int32_t id, MemberType&& element, int32_t length, int depth, ObjectHandle& out) {
+        if (!NewObject(id, ObjectKind::Array, out)) {
             return false;
         }
-        std::vector<Value> values;
+        graph.At(out).ElementType = std::move(element);
+        ValueList values(graph.ValueArena());
         // Nulls can come in runs, so the length alone does not prove the bytes exist: reserve only what the
         // bytes left could fill.
         values.reserve(std::min(static_cast<size_t>(length), in.Left()));
@@ -489,16 +510,15 @@ private:
         if (!CheckArrayLength(length)) {
             return false;
         }
-        Object array;
-        array.Kind = ObjectKind::Array;
+        MemberType element;
         BinaryType kind;
-        if (!in.ReadBinaryType(kind) || !ReadTypeInfo(kind, array.ElementType)) {
+        if (!in.ReadBinaryType(kind) || !ReadTypeInfo(kind, element)) {
             return false;
         }
         if (kind == BinaryType::Primitive) {
-            return ReadPrimitiveElements(id, std::move(array), length, out);
+            return ReadPrimitiveElements(id, std::move(element), length, out);
         }
-        return ReadElements(id, std::move(array), length, depth, out);
+        return ReadElements(id, std::move(element), length, depth, out);
     }
 
     Cursor in;
@@ -507,7 +527,8 @@ private:
     Graph graph;
     std::vector<ObjectHandle> denseIds;
     std::unordered_map<int32_t, ObjectHandle> sparseIds;
-    std::unordered_map<int32_t, uint32_t> layoutsById;
+    /// For each layout, the object whose record described it.
+    std::vector<ObjectHandle> layoutOwners;
     std::unordered_map<int32_t, std::string> libraries;
     size_t totalValues = 0;
     size_t totalLayoutMembers = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Result.h"
 #include "engine/serial/NrbfGraph.h"
 
 #include <cstddef>
@@ -34,14 +35,9 @@ struct ReadOptions {
     ReadLimits Limits;
 };
 
-struct ReadResult {
-    /// The objects read, with every reference resolved; meaningful only when Ok().
-    Graph Data;
-    /// Empty on success; otherwise one line saying what is wrong and at which byte.
-    std::string Error;
-
-    bool Ok() const { return Error.empty(); }
-};
+/// The objects read, with every reference resolved; a failure's reason is one line saying what is wrong and at
+/// which byte.
+using ReadResult = Result<Graph>;
 
 /// Reads one binary remoting stream into a Graph. Strict: the header must be the format's, every record
 /// complete, every id unique and every reference defined; the stream must end with its end record and

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <deque>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -227,7 +228,7 @@ private:
         WriteElements(array.Values);
     }
 
-    void WriteElements(const std::vector<Value>& values) {
+    void WriteElements(std::span<const Value> values) {
         size_t i = 0;
         while (i < values.size()) {
             if (!values[i].IsNull()) {

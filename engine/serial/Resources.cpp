@@ -101,20 +101,21 @@ std::vector<std::shared_ptr<const void>> Resources::LoadFile(std::type_index typ
     }
 
     const fs::path file = Root() / fs::path(label);
-    AtomicFile::ReadResult read = AtomicFile::ReadAll(file, BoundedJson::MaxAssetBytes);
+    const Result<AtomicFile::Contents> read = AtomicFile::ReadAll(file, BoundedJson::MaxAssetBytes);
     if (!read) {
-        if (read.isMissing)
+        if (read.Value().isMissing)
             Log::Error("{}: no such asset (looked for {})", label, file.string());
         else
-            Log::Error("{}: {}", label, read.error);
+            Log::Error("{}: {}", label, read.Error());
         return {};
     }
 
-    nlohmann::json document;
-    if (std::string refused = BoundedJson::Parse(read.Text(), document); !refused.empty()) {
-        Log::Error("{}: {}", label, refused);
+    Result<nlohmann::json> parsed = BoundedJson::Parse(read.Value().Text());
+    if (!parsed) {
+        Log::Error("{}: {}", label, parsed.Error());
         return {};
     }
+    const nlohmann::json document = std::move(parsed).Value();
     if (document.is_array() && !allowArray) {
         Log::Error("{}: holds an array of assets; load its folder with LoadAll", label);
         return {};

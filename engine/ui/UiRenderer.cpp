@@ -92,11 +92,13 @@ struct UiRenderer::Gpu {
         GLuint program = 0, vao = 0, vbo = 0;
         GLint toClip = -1, mode = -1, texture = -1;
 
-        template <class Vertex> bool Create(bool isWorldSpace, GLint positionSize, std::string& error) {
+        template <class Vertex> Result<void> Create(bool isWorldSpace, GLint positionSize) {
             // Shares the renderer's compile-and-link plumbing; only the shaders are the UI's own.
-            program = engine::detail::BuildProgram(VertexSource(isWorldSpace).c_str(), fragmentSource, error);
-            if (!program)
-                return false;
+            const Result<GLuint> built =
+                engine::detail::BuildProgram(VertexSource(isWorldSpace).c_str(), fragmentSource);
+            if (!built)
+                return Failure(built.Error());
+            program = built.Value();
             toClip = glGetUniformLocation(program, "uToClip");
             mode = glGetUniformLocation(program, "uMode");
             texture = glGetUniformLocation(program, "uTexture");
@@ -112,7 +114,7 @@ struct UiRenderer::Gpu {
             attribute(1, 2, offsetof(Vertex, uv));
             attribute(2, 4, offsetof(Vertex, color));
             glBindVertexArray(0);
-            return true;
+            return {};
         }
 
         void Release() {
@@ -124,12 +126,14 @@ struct UiRenderer::Gpu {
         }
     };
 
-    bool Create(std::string& error) {
-        if (!canvasPipeline.Create<UiVertex>(false, 2, error) || !worldPipeline.Create<WorldVertex>(true, 3, error))
-            return false;
+    Result<void> Create() {
+        if (Result<void> canvas = canvasPipeline.Create<UiVertex>(false, 2); !canvas)
+            return canvas;
+        if (Result<void> world = worldPipeline.Create<WorldVertex>(true, 3); !world)
+            return world;
         const uint8_t whitePixel[4] = {255, 255, 255, 255};
         white = MakeTexture(1, 1, whitePixel, GL_RGBA, false);
-        return true;
+        return {};
     }
 
     static GLuint MakeTexture(int w, int h, const uint8_t* pixels, GLenum format, bool smooth) {
@@ -237,9 +241,8 @@ void UiRenderer::DrawFrame(const RenderContext& context) {
         return;
     if (!gpu) {
         gpu = std::make_unique<Gpu>();
-        std::string error;
-        if (!gpu->Create(error)) {
-            Log::Error("UI drawing is off: {}", error);
+        if (const Result<void> created = gpu->Create(); !created) {
+            Log::Error("UI drawing is off: {}", created.Error());
             hasFailed = true;
             return;
         }

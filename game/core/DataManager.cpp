@@ -71,14 +71,14 @@ void DataManager::LoadDatabases() {
 }
 
 void DataManager::LoadGameData() {
-    StoreSaveFile::Loaded loaded = saveFile.Load(engine::Folders::SaveFolder(), SaveFileName);
-    loadError = std::move(loaded.Error);
-    pendingLoadNotice = std::move(loaded.Notice);
-    if (!loaded.Data) {
+    engine::Result<StoreSaveFile::Loaded> loaded = saveFile.Load(engine::Folders::SaveFolder(), SaveFileName);
+    loadError = loaded.Error();
+    pendingLoadNotice = std::move(loaded.Value().Notice);
+    if (!loaded.Value().Data) {
         StartNewGame();
         return;
     }
-    data = std::move(*loaded.Data);
+    data = std::move(*loaded.Value().Data);
     RestoreSavedStore();
 }
 

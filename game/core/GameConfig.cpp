@@ -94,7 +94,7 @@ void GameConfig::SetControlModeOverride(std::optional<::Quillmarsh::Aislewise::C
     controlModeOverride = mode;
 }
 
-std::string GameConfig::TakeCommandLineOptions(int& argc, char** argv) {
+engine::Result<void> GameConfig::TakeCommandLineOptions(int& argc, char** argv) {
     std::optional<::Quillmarsh::Aislewise::ControlMode> asked;
     bool isContradictory = false;
     int kept = argc > 0 ? 1 : 0;
@@ -115,7 +115,7 @@ std::string GameConfig::TakeCommandLineOptions(int& argc, char** argv) {
         argv[i] = nullptr;
     argc = kept;
     if (isContradictory)
-        return "--mobile and --pc cannot both be given: choose one control mode";
+        return engine::Failure("--mobile and --pc cannot both be given: choose one control mode");
     if (asked)
         SetControlModeOverride(asked);
     return {};

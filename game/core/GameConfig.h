@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Result.h"
 #include "engine/serial/JsonAssetReader.h"
 #include "game/core/ControlMode.h"
 #include "game/core/LayerMaskExtensions.h"
@@ -26,9 +27,9 @@ public:
     /// Forces a control mode whatever the asset says (the desktop build's command line); nullopt clears it.
     static void SetControlModeOverride(std::optional<::Quillmarsh::Aislewise::ControlMode> mode);
     /// Takes the game's own options out of the command line before the engine parses the rest: "--mobile"
-    /// forces the mobile controls, "--pc" the mouse-and-keyboard ones. Empty when they were fine; otherwise why
-    /// they were refused (both modes asked for), and no mode is forced.
-    static std::string TakeCommandLineOptions(int& argc, char** argv);
+    /// forces the mobile controls, "--pc" the mouse-and-keyboard ones. Fails when they are refused (both modes
+    /// asked for), and then no mode is forced.
+    static engine::Result<void> TakeCommandLineOptions(int& argc, char** argv);
     /// The game's own options, for the usage text: their synopsis and what they do.
     static constexpr const char* CommandLineSynopsis = "--mobile|--pc";
     static constexpr const char* CommandLineHelp =

@@ -305,6 +305,10 @@ engine::Routine CheckoutCounter::AutoScan() {
 // ---- The counter's screen ----
 
 void CheckoutCounter::UpdateMonitorText() {
+    ShowMonitorFor(currentState);
+}
+
+void CheckoutCounter::ShowMonitorFor(State state) {
     SetText(payMethod, "");
     SetText(payAmount, "");
     SetText(changeAmount, "$0");
@@ -312,7 +316,7 @@ void CheckoutCounter::UpdateMonitorText() {
     SetText(giveAmount, "$0");
     SetText(monitorText, "");
     const engine::Decimal change = customerMoney - totalPrice;
-    switch (currentState) {
+    switch (state) {
     case State::Standby:
     case State::Placing:
         SetText(computerState, "");

@@ -108,6 +108,8 @@ private:
     engine::Routine AutoScan();
     void StartAutoScan();
     void UpdateMonitorText();
+    /// Writes the screen as it reads in `state`, whatever the counter's own state is.
+    void ShowMonitorFor(State state);
     CashRegister* cashRegister() const;
     PaymentTerminal* paymentTerminal() const;
 

@@ -125,6 +125,8 @@ engine::Routine CheckoutCounter::ProcessPayment() {
         terminal->OnConfirm.Unsubscribe(terminalToken);
     }
     ActivateReturnButton();
+    // The sale is paid: the screen must not go on asking for an amount or change while the money flies away.
+    ShowMonitorFor(State::Standby);
     co_await ClearMoneyRenderers(GetTransform().TransformPoint(checkoutPoint + engine::Vector3{0, 1.2f, 0}), 0.3f);
     currentState = State::Standby;
     UpdateMonitorText();

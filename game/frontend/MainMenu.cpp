@@ -58,8 +58,8 @@ void MainMenu::DeleteSave() {
     if (isStarting)
         return;
     const std::string folder = engine::Folders::SaveFolder();
-    const engine::FileResult deleted = engine::FileSystem::DeleteRegularFiles(folder);
-    const std::string reason = WhySaveRemains(SaveSystem::PathOf(folder, DataManager::SaveFileName), deleted.error);
+    const engine::Result<int> deleted = engine::FileSystem::DeleteRegularFiles(folder);
+    const std::string reason = WhySaveRemains(SaveSystem::PathOf(folder, DataManager::SaveFileName), deleted.Error());
     if (!reason.empty()) {
         // The store would load the old save as if nothing had happened: better to start nothing and say so.
         engine::Log::Error("New game not started: {}", reason);
@@ -68,7 +68,7 @@ void MainMenu::DeleteSave() {
         return;
     }
     if (!deleted.Ok())
-        engine::Log::Warning("New game: {}; the saved game itself is gone", deleted.error);
+        engine::Log::Warning("New game: {}; the saved game itself is gone", deleted.Error());
     StartGame();
 }
 

@@ -79,7 +79,15 @@ class Mapper {
 public:
     explicit Mapper(const Graph& graph)
         : g(graph), s(GameDataSchema::Instance()), p(Positions::Instance()), claimed(graph.ObjectCount(), false),
-          verified(graph.LayoutCount()) {}
+          verified(graph.LayoutCount()) {
+        // One table holds where every description stores each member, rather than one small table each.
+        size_t members = 0;
+        for (uint32_t i = 0; i < graph.LayoutCount(); ++i) {
+            verified[i].first = members;
+            members += graph.Layout(i).MemberCount();
+        }
+        stored.resize(members);
+    }
 
     bool Map(GameData& out) {
         const Object& root = g.At(g.Root());
@@ -96,7 +104,8 @@ private:
     /// stored in it.
     struct Verified {
         const ClassLayout* expected = nullptr;
-        std::vector<uint32_t> stored;
+        /// Where the description's entries begin in `stored`: one per member, in the game's order.
+        size_t first = 0;
     };
 
     bool Fail(std::string message) {
@@ -119,18 +128,17 @@ private:
     /// The member at the game's position of a record `Record` has checked, wherever the file stores it.
     const Value& Get(const Object& object, size_t position) const {
         const Verified& layout = verified[object.Layout];
-        assert(layout.expected && position < layout.stored.size() && "Record checks a record before it is read");
-        return object.Values[layout.stored[position]];
+        assert(layout.expected && position < layout.expected->MemberCount() &&
+               "Record checks a record before it is read");
+        return object.Values[stored[layout.first + position]];
     }
 
     /// Members are matched by name, so a stream that orders them differently still reads.
-    bool SameMembers(const ClassLayout& read, const ClassLayout& expected, std::vector<uint32_t>& stored,
-                     std::string& why) const {
+    bool SameMembers(const ClassLayout& read, const ClassLayout& expected, uint32_t* storedAt, std::string& why) const {
         if (read.MemberCount() != expected.MemberCount()) {
             why = fmt::format("{} members where the game has {}", read.MemberCount(), expected.MemberCount());
             return false;
         }
-        stored.assign(expected.MemberCount(), 0);
         for (size_t i = 0; i < expected.MemberCount(); ++i) {
             const int at = read.IndexOf(expected.MemberNames[i]);
             if (at < 0) {
@@ -143,7 +151,7 @@ private:
                                   engine::nrbf::Describe(expected.MemberTypes[i]));
                 return false;
             }
-            stored[i] = static_cast<uint32_t>(at);
+            storedAt[i] = static_cast<uint32_t>(at);
         }
         return true;
     }
@@ -173,9 +181,10 @@ private:
         }
         if (known.expected == nullptr) {
             std::string why;
-            if (SameMembers(g.LayoutOf(object), expected, known.stored, why)) {
+            uint32_t* storedAt = stored.data() + known.first;
+            if (SameMembers(g.LayoutOf(object), expected, storedAt, why)) {
                 known.expected = &expected;
-            } else if (alternative != nullptr && SameMembers(g.LayoutOf(object), *alternative, known.stored, why)) {
+            } else if (alternative != nullptr && SameMembers(g.LayoutOf(object), *alternative, storedAt, why)) {
                 known.expected = alternative;
             } else {
                 return Fail(fmt::format("{} in the file differs from the game's: {}", expected.Name, why));
@@ -279,11 +288,12 @@ private:
 
     template <SavedRecord R> bool List(const Value& value, const Path& at, std::vector<R>& out) {
         const ClassLayout& element = s.Record<R>();
+        // Built once: its two names would otherwise be copied for every list of the file.
+        static const MemberType elementType = MemberType::Class(element.Name, element.Library);
         const Object* list;
         const Object* array;
         size_t count;
-        if (!Record(value, s.List<R>(), at, list, false) ||
-            !Items(*list, MemberType::Class(element.Name, element.Library), at, array, count)) {
+        if (!Record(value, s.List<R>(), at, list, false) || !Items(*list, elementType, at, array, count)) {
             return false;
         }
         out.clear();
@@ -348,18 +358,18 @@ private:
     const Positions& p;
     std::vector<bool> claimed;
     std::vector<Verified> verified;
+    std::vector<uint32_t> stored;
     std::string error;
 };
 
 } // namespace
 
-bool GameDataGraphReader::Read(const Graph& graph, GameData& out, std::string& error) {
+engine::Result<GameData> GameDataGraphReader::Read(const Graph& graph) {
     Mapper mapper(graph);
-    if (mapper.Map(out)) {
-        return true;
-    }
-    error = mapper.Error();
-    return false;
+    GameData read;
+    if (!mapper.Map(read))
+        return engine::Failure(mapper.Error());
+    return read;
 }
 
 } // namespace Quillmarsh::Aislewise

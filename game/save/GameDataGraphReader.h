@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Result.h"
 #include "engine/serial/NrbfGraph.h"
 #include "game/save/GameData.h"
 
@@ -13,8 +14,8 @@ namespace Quillmarsh::Aislewise {
 /// out only for the error line of a read that fails.
 class GameDataGraphReader {
 public:
-    /// False with one line saying what is wrong and where; `out` is then partly filled and to be dropped.
-    static bool Read(const engine::nrbf::Graph& graph, GameData& out, std::string& error);
+    /// A failure's reason is one line saying what is wrong and where.
+    static engine::Result<GameData> Read(const engine::nrbf::Graph& graph);
 };
 
 } // namespace Quillmarsh::Aislewise

@@ -21,6 +21,7 @@ using engine::nrbf::MemberType;
 using engine::nrbf::ObjectHandle;
 using engine::nrbf::PrimitiveType;
 using engine::nrbf::Value;
+using engine::nrbf::ValueList;
 
 const MemberType Int32 = MemberType::Of(PrimitiveType::Int32);
 
@@ -63,7 +64,7 @@ private:
         return static_cast<size_t>(found - layouts.begin());
     }
 
-    Value Add(const ClassLayout& layout, std::vector<Value> members) {
+    Value Add(const ClassLayout& layout, ValueList members) {
         return Value::Ref(graph.AddClass(ids[PositionOf(layout)], std::move(members)));
     }
 
@@ -72,8 +73,8 @@ private:
         static const size_t position = PositionOf(s.Record<R>());
         static constexpr auto fields = R::SavedFields();
         // A braced list runs its elements in order, so the members are made in the description's order.
-        std::vector<Value> members = std::apply(
-            [&](const auto&... field) { return std::vector<Value>{Member(record.*field.Pointer)...}; }, fields);
+        ValueList members = std::apply(
+            [&](const auto&... field) { return ValueList{Member(record.*field.Pointer)...}; }, fields);
         return Value::Ref(graph.AddClass(ids[position], std::move(members)));
     }
 
@@ -106,7 +107,7 @@ private:
 
     // The list's change counter is written as if each element had been added once.
     template <SavedRecord R> Value List(const std::vector<R>& items) {
-        std::vector<Value> elements;
+        ValueList elements;
         elements.reserve(items.size());
         for (const R& item : items) {
             elements.push_back(Record(item));
@@ -119,7 +120,7 @@ private:
     }
 
     Value IntList(const std::vector<int32_t>& items) {
-        std::vector<Value> elements;
+        ValueList elements;
         elements.reserve(items.size());
         for (int32_t item : items) {
             elements.push_back(Value::Int32(item));
@@ -137,7 +138,7 @@ private:
         if (items.empty()) {
             return Add(s.EmptySet, {Value::Int32(0), Value::Ref(comparer), Value::Int32(0)});
         }
-        std::vector<Value> elements;
+        ValueList elements;
         elements.reserve(items.size());
         for (int32_t item : items) {
             elements.push_back(Value::Int32(item));
@@ -161,7 +162,6 @@ std::vector<uint8_t> GameDataSerializer::ToBytes(const GameData& data) {
 }
 
 GameDataSerializer::ReadResult GameDataSerializer::FromBytes(std::span<const uint8_t> bytes) {
-    ReadResult result;
     engine::nrbf::ReadOptions options;
     // Compared in place against the game's few classes, so an accepted description costs no text of its own.
     static const std::vector<const ClassLayout*> classes = GameDataSchema::Instance().All();
@@ -170,17 +170,13 @@ GameDataSerializer::ReadResult GameDataSerializer::FromBytes(std::span<const uin
             return layout->Name == name && layout->Library == library;
         });
     };
-    engine::nrbf::ReadResult stream = engine::nrbf::Reader::Read(bytes, options);
-    if (!stream.Ok()) {
-        result.Error = "the save file is damaged: " + stream.Error;
-        return result;
-    }
-    std::string error;
-    if (!GameDataGraphReader::Read(stream.Data, result.Data, error)) {
-        result.Error = "the save file is not a valid saved game: " + error;
-        result.Data = GameData{};
-    }
-    return result;
+    const engine::nrbf::ReadResult stream = engine::nrbf::Reader::Read(bytes, options);
+    if (!stream)
+        return engine::Failure("the save file is damaged: " + stream.Error());
+    ReadResult read = GameDataGraphReader::Read(stream.Value());
+    if (!read)
+        return engine::Failure("the save file is not a valid saved game: " + read.Error());
+    return read;
 }
 
 } // namespace Quillmarsh::Aislewise

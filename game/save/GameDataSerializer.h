@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Result.h"
 #include "game/save/GameData.h"
 
 #include <cstdint>
@@ -18,12 +19,7 @@ namespace Quillmarsh::Aislewise {
 /// refused with one line saying what is wrong.
 class GameDataSerializer {
 public:
-    struct ReadResult {
-        GameData Data;
-        /// Empty on success.
-        std::string Error;
-        bool Ok() const { return Error.empty(); }
-    };
+    using ReadResult = engine::Result<GameData>;
 
     static std::vector<uint8_t> ToBytes(const GameData& data);
     static ReadResult FromBytes(std::span<const uint8_t> bytes);

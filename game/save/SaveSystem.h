@@ -1,7 +1,9 @@
 #pragma once
+#include "engine/base/Result.h"
 #include "game/save/GameData.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,29 +17,20 @@ public:
     /// Files larger than this are refused unread; a real store is a few hundred kilobytes.
     static constexpr uint64_t MaxFileBytes = uint64_t{16} << 20;
 
-    struct SaveResult {
-        /// Empty on success; otherwise why the save failed, for the player to see.
-        std::string Error;
+    struct SaveDetails {
         /// On a failure: a previous save was there and is still there, untouched.
         bool PreviousSaveKept = false;
-        bool Ok() const { return Error.empty(); }
     };
-
-    enum class LoadStatus { Loaded, NoFile, Failed };
-
-    struct LoadResult {
-        LoadStatus Status = LoadStatus::Failed;
-        /// The saved game when Loaded; a default record otherwise.
-        GameData Data;
-        /// Why loading failed when Failed; empty otherwise.
-        std::string Error;
-    };
+    /// A failure's reason is for the player to see.
+    using SaveResult = engine::Result<SaveDetails>;
+    /// The saved game, or none when there is no file.
+    using LoadResult = engine::Result<std::optional<GameData>>;
 
     /// `fileName` is a plain name without folder or extension (asserted).
     static std::string PathOf(std::string_view folder, std::string_view fileName);
     /// Creates the folder when missing.
     static SaveResult SaveData(const GameData& data, std::string_view folder, std::string_view fileName);
-    /// NoFile when nothing exists at the path (and nothing is created); any other problem is Failed.
+    /// Ok with no game when nothing exists at the path (and nothing is created); any other problem fails.
     static LoadResult LoadData(std::string_view folder, std::string_view fileName);
     /// Removes the temporary files of saves that a killed game never finished, so that they do not pass for a
     /// saved game; a save still being written by another running game is left alone. How many went.

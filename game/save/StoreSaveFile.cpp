@@ -6,49 +6,46 @@
 
 namespace Quillmarsh::Aislewise {
 
-StoreSaveFile::Loaded StoreSaveFile::Load(std::string_view folder, std::string_view fileName) {
+engine::Result<StoreSaveFile::Loaded> StoreSaveFile::Load(std::string_view folder, std::string_view fileName) {
     SaveSystem::LoadResult loaded = SaveSystem::LoadData(folder, fileName);
-    Loaded result;
-    switch (loaded.Status) {
-    case SaveSystem::LoadStatus::Loaded:
-        if (std::string reason = LoadedSaveChecks::OversizeReason(loaded.Data); !reason.empty()) {
-            // Restoring it would freeze the store for minutes; it stays as it is until the first save sets it aside.
-            engine::Log::Error("The saved game is not loaded: {}", reason);
-            unreadable.Remember(folder, fileName);
-            result.Error = std::move(reason);
-            result.Notice = {"Your saved game holds more than the store can take. A new game was started; the old "
-                             "file is kept.",
-                             SaveNotice::Kind::Error};
-            break;
-        }
-        result.Data = std::move(loaded.Data);
-        break;
-    case SaveSystem::LoadStatus::NoFile:
-        break;
-    case SaveSystem::LoadStatus::Failed:
+    if (!loaded) {
         // The file stays where it is, untouched: the player may still recover it, and the first save sets a
         // copy aside before replacing it.
-        engine::Log::Error("The saved game could not be loaded: {}", loaded.Error);
+        engine::Log::Error("The saved game could not be loaded: {}", loaded.Error());
         unreadable.Remember(folder, fileName);
-        result.Error = std::move(loaded.Error);
-        result.Notice = {"Your saved game could not be read. A new game was started; the old file is kept.",
-                         SaveNotice::Kind::Error};
-        break;
+        return engine::Failure(loaded.Error(),
+                               Loaded{{},
+                                      {"Your saved game could not be read. A new game was started; the old file is "
+                                       "kept.",
+                                       SaveNotice::Kind::Error}});
     }
-    return result;
+    if (!loaded.Value())
+        return Loaded{};
+    if (std::string reason = LoadedSaveChecks::OversizeReason(*loaded.Value()); !reason.empty()) {
+        // Restoring it would freeze the store for minutes; it stays as it is until the first save sets it aside.
+        engine::Log::Error("The saved game is not loaded: {}", reason);
+        unreadable.Remember(folder, fileName);
+        return engine::Failure(std::move(reason),
+                               Loaded{{},
+                                      {"Your saved game holds more than the store can take. A new game was started; "
+                                       "the old file is kept.",
+                                       SaveNotice::Kind::Error}});
+    }
+    return Loaded{std::move(loaded.Value()), {}};
 }
 
 SaveNotice StoreSaveFile::Write(const GameData& data, std::string_view folder, std::string_view fileName) {
-    std::string error;
-    if (unreadable.IsPending() && !unreadable.KeepAside(error)) {
-        engine::Log::Error("Game not saved: {}", error);
-        return {"Game not saved: the unreadable old save could not be kept aside", SaveNotice::Kind::Error};
+    if (unreadable.IsPending()) {
+        if (const engine::Result<void> kept = unreadable.KeepAside(); !kept) {
+            engine::Log::Error("Game not saved: {}", kept.Error());
+            return {"Game not saved: the unreadable old save could not be kept aside", SaveNotice::Kind::Error};
+        }
     }
     const SaveSystem::SaveResult saved = SaveSystem::SaveData(data, folder, fileName);
     if (!saved.Ok()) {
-        engine::Log::Error("Game not saved: {}", saved.Error);
-        return {saved.PreviousSaveKept ? "Game could not be saved! Your previous save is kept."
-                                       : "Game could not be saved!",
+        engine::Log::Error("Game not saved: {}", saved.Error());
+        return {saved.Value().PreviousSaveKept ? "Game could not be saved! Your previous save is kept."
+                                               : "Game could not be saved!",
                 SaveNotice::Kind::Error};
     }
     return {"Game saved successfully", SaveNotice::Kind::Success};

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Result.h"
 #include "game/save/GameData.h"
 #include "game/save/SaveNotice.h"
 #include "game/save/UnreadableSave.h"
@@ -17,14 +18,13 @@ public:
     struct Loaded {
         /// The saved game to restore; none when a new game starts.
         std::optional<GameData> Data;
-        /// Why the file was not used; empty when it was loaded or there was none.
-        std::string Error;
         /// For the player once the store is up; empty when there is nothing to tell.
         SaveNotice Notice;
     };
 
-    /// Reads "<folder>/<fileName>.dat".
-    Loaded Load(std::string_view folder, std::string_view fileName);
+    /// Reads "<folder>/<fileName>.dat". Fails, with the notice for the player and no game, when the file was
+    /// there but not used; no file is no failure.
+    engine::Result<Loaded> Load(std::string_view folder, std::string_view fileName);
     /// Writes `data` over the file; the line says how it went.
     SaveNotice Write(const GameData& data, std::string_view folder, std::string_view fileName);
 

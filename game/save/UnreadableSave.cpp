@@ -15,22 +15,21 @@ void UnreadableSave::Remember(std::string_view folder, std::string_view fileName
     name = fileName;
 }
 
-bool UnreadableSave::KeepAside(std::string& error) {
+engine::Result<void> UnreadableSave::KeepAside() {
     namespace fs = std::filesystem;
     std::error_code code;
     const fs::path source(path);
     if (!fs::exists(fs::symlink_status(source, code))) {
         path.clear();
-        return true; // Gone already (the menu deleted it, say): nothing left to keep.
+        return {}; // Gone already (the menu deleted it, say): nothing left to keep.
     }
     // Moved rather than copied: a rename takes a link (dangling or not) or a folder as it is, where a copy would
     // follow the link and fail. The subfolder neither passes for a saved game in the menu nor is deleted by it.
     const fs::path keep = source.parent_path() / Folder;
     fs::create_directories(keep, code);
     if (code || !fs::is_directory(fs::symlink_status(keep, code))) {
-        error = fmt::format("cannot make the folder '{}' for it: {}", keep.string(),
-                            code ? code.message() : std::string("something else has that name"));
-        return false;
+        return engine::Failure(fmt::format("cannot make the folder '{}' for it: {}", keep.string(),
+                                           code ? code.message() : std::string("something else has that name")));
     }
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const std::string kept =
@@ -42,13 +41,12 @@ bool UnreadableSave::KeepAside(std::string& error) {
         if (!code) {
             engine::Log::Info("The unreadable save was kept as {}", target.string());
             path.clear();
-            return true;
+            return {};
         }
-        error = fmt::format("cannot move '{}' to '{}': {}", source.string(), target.string(), code.message());
-        return false;
+        return engine::Failure(
+            fmt::format("cannot move '{}' to '{}': {}", source.string(), target.string(), code.message()));
     }
-    error = "too many unreadable saves are kept already";
-    return false;
+    return engine::Failure("too many unreadable saves are kept already");
 }
 
 } // namespace Quillmarsh::Aislewise

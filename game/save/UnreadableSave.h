@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/base/Result.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,8 +17,8 @@ public:
     void Remember(std::string_view folder, std::string_view fileName);
     /// True from `Remember` until it has been kept aside or found gone.
     bool IsPending() const { return !path.empty(); }
-    /// Moves the file aside under a name no earlier one took; false, with the reason, when it cannot.
-    bool KeepAside(std::string& error);
+    /// Moves the file aside under a name no earlier one took.
+    engine::Result<void> KeepAside();
 
 private:
     std::string path;

@@ -25,8 +25,8 @@ constexpr const char* kCashier = R"({
 
 TEST(AnimatorController, ReadsTheJsonForm) {
     auto parsed = AnimatorController::FromJson(kCashier);
-    ASSERT_TRUE(parsed) << parsed.error;
-    const AnimatorController& c = *parsed.controller;
+    ASSERT_TRUE(parsed) << parsed.Error();
+    const AnimatorController& c = *parsed.Value();
     EXPECT_EQ(c.Name(), "Cashier");
     EXPECT_EQ(c.DefaultState(), "Scan");
     ASSERT_EQ(c.Parameters().size(), 2u);
@@ -73,7 +73,7 @@ TEST(AnimatorController, BrokenDataIsRefusedWithTheReason) {
     for (const Case& c : cases) {
         auto parsed = AnimatorController::FromJson(c.json);
         EXPECT_FALSE(parsed) << c.name;
-        EXPECT_NE(parsed.error.find(c.fragment), std::string::npos) << c.name << ": " << parsed.error;
+        EXPECT_NE(parsed.Error().find(c.fragment), std::string::npos) << c.name << ": " << parsed.Error();
     }
 }
 

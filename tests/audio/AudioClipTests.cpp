@@ -57,12 +57,12 @@ TEST(AudioClip, WavFilesLoadWithTheirLengthAtTheEngineRate) {
         WriteWav(path, c.rate, c.channels, samples);
         AudioClip::LoadResult loaded = AudioClip::FromWav(path);
         std::filesystem::remove(path);
-        ASSERT_TRUE(loaded) << c.name << ": " << loaded.error;
-        EXPECT_EQ(loaded.clip->Name(), std::to_string(::getpid()) + "-" + c.name);
-        EXPECT_EQ(loaded.clip->Channels(), c.expectedChannels) << c.name;
-        EXPECT_EQ(loaded.clip->SampleRate(), AudioClip::kSampleRate);
-        EXPECT_NEAR(loaded.clip->Length(), c.expectedLength, 2e-3f) << c.name;
-        for (float s : loaded.clip->Samples())
+        ASSERT_TRUE(loaded) << c.name << ": " << loaded.Error();
+        EXPECT_EQ(loaded.Value()->Name(), std::to_string(::getpid()) + "-" + c.name);
+        EXPECT_EQ(loaded.Value()->Channels(), c.expectedChannels) << c.name;
+        EXPECT_EQ(loaded.Value()->SampleRate(), AudioClip::kSampleRate);
+        EXPECT_NEAR(loaded.Value()->Length(), c.expectedLength, 2e-3f) << c.name;
+        for (float s : loaded.Value()->Samples())
             ASSERT_LE(std::fabs(s), 1.0f);
     }
 }
@@ -73,7 +73,7 @@ TEST(AudioClip, BadWavFilesGiveAClearError) {
     for (const std::string& path : {TempPath("missing.wav"), garbage}) {
         AudioClip::LoadResult loaded = AudioClip::FromWav(path);
         EXPECT_FALSE(loaded);
-        EXPECT_NE(loaded.error.find(path), std::string::npos) << loaded.error;
+        EXPECT_NE(loaded.Error().find(path), std::string::npos) << loaded.Error();
     }
     std::filesystem::remove(garbage);
 }

@@ -96,7 +96,7 @@ class CheckoutDay : public testing::TestWithParam<unsigned> {};
 
 TEST_P(CheckoutDay, TheSavedMoneyGrowsByExactlyWhatLeftTheShelvesAtTheSetPrices) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
-    const GameFolders folders("checkout_" + std::to_string(GetParam()));
+    const GameFolders folders;
     const fs::path root = folders.Root();
 
     GameData start;
@@ -119,8 +119,8 @@ TEST_P(CheckoutDay, TheSavedMoneyGrowsByExactlyWhatLeftTheShelvesAtTheSetPrices)
     ASSERT_NE(output.find("Game saved successfully"), std::string::npos) << output;
 
     const SaveSystem::LoadResult loaded = SaveSystem::LoadData(folders.Data().string(), "GameData");
-    ASSERT_EQ(loaded.Status, SaveSystem::LoadStatus::Loaded) << loaded.Error;
-    const GameData& saved = loaded.Data;
+    ASSERT_TRUE(loaded.Value()) << loaded.Error();
+    const GameData& saved = *loaded.Value();
     // The summary came up only once every customer had paid and started out; Continue skipped to the morning.
     EXPECT_EQ(saved.TotalDays, start.TotalDays + 1) << output;
     EXPECT_GE(saved.TotalMinutes, 8 * 60);

@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "tests/support/Png.h"
 #include "tests/support/WindowCheck.h"
+#include "tests/support/game/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -103,23 +104,11 @@ inline bool IsBright(engine::Color c) {
     return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;
 }
 
-/// A scratch root with "data" and "config" folders named in the game's environment while it lives.
+/// A save folder and a preferences folder of the test's own, named in the environment of the game it starts.
 class GameFolders {
 public:
-    explicit GameFolders(const std::string& tag) {
-        root = fs::temp_directory_path() / ("aislewise_e2e_" + tag + "_" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "data");
-        fs::create_directories(root / "config");
-        ::setenv("AISLEWISE_DATA_DIR", (root / "data").c_str(), 1);
-        ::setenv("AISLEWISE_CONFIG_DIR", (root / "config").c_str(), 1);
-    }
-    ~GameFolders() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    const fs::path& Root() const { return root; }
-    fs::path Data() const { return root / "data"; }
+    const fs::path& Root() const { return data.Outside(); }
+    const fs::path& Data() const { return data.Path(); }
 
     /// Runs the game in a 1280x720 window for `frames` frames with `script`, writing `screenshot`; the exit code,
     /// with the game's output in `output`.
@@ -133,14 +122,15 @@ public:
                                      std::to_string(frames), std::string("--size"), std::string("1280x720")})
             args.push_back(a);
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-        const fs::path log = root / (screenshot.stem().string() + ".log");
+        const fs::path log = Root() / (screenshot.stem().string() + ".log");
         const int code = RunProgram(args, log);
         output = ReadText(log);
         return code;
     }
 
 private:
-    fs::path root;
+    testing_support::ScratchFolder data{"AISLEWISE_DATA_DIR"};
+    testing_support::ScratchFolder config{"AISLEWISE_CONFIG_DIR"};
 };
 
 } // namespace e2e

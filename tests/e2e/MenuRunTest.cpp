@@ -33,7 +33,7 @@ int Occurrences(const std::string& text, const std::string& what) {
 TEST(MenuRun, NewGameSaveMainMenuAndContinueReturnToTheSameStore) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
     SKIP_WITHOUT_WINDOW_UNLESS_CI(CanOpenWindow(), "no display and no xvfb-run");
-    GameFolders folders("menu");
+    GameFolders folders;
     fs::remove_all(folders.Data()); // a first start: not even the folder exists
     const fs::path here = fs::path(__FILE__).parent_path();
     std::string output;
@@ -50,8 +50,8 @@ TEST(MenuRun, NewGameSaveMainMenuAndContinueReturnToTheSameStore) {
     const std::string bytes = ReadText(folders.Data() / "GameData.dat");
     const auto saved = Quillmarsh::Aislewise::GameDataSerializer::FromBytes(
         std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-    ASSERT_TRUE(saved.Ok()) << saved.Error;
-    EXPECT_EQ(saved.Data.PlayerMoney, engine::Decimal(3000)) << "the second save is of the store the first one made";
+    ASSERT_TRUE(saved.Ok()) << saved.Error();
+    EXPECT_EQ(saved.Value().PlayerMoney, engine::Decimal(3000)) << "the second save is of the store the first one made";
     ASSERT_TRUE(LoadPng(folders.Root() / "trip.png", png));
     EXPECT_GT(png.Count(400, 28, 900, 66, IsBright), 150) << "the saved line over the store";
 
@@ -62,7 +62,7 @@ TEST(MenuRun, NewGameSaveMainMenuAndContinueReturnToTheSameStore) {
 
 TEST(MenuRun, HelpPrintsTheUsageAndExitsWithoutAWindow) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
-    GameFolders folders("help");
+    GameFolders folders;
     const fs::path log = folders.Root() / "help.log";
     EXPECT_EQ(RunProgram({Executable().string(), "--help"}, log), 0);
     const std::string usage = ReadText(log);

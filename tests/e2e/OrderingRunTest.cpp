@@ -40,7 +40,7 @@ template <class T> std::shared_ptr<const T> Named(const std::string& folder, con
 TEST(OrderingRun, ANewGamePaysExactlyForStockAShelfAndALicenceThenStocksTheShelf) {
     const fs::path game = e2e::Executable();
     ASSERT_TRUE(fs::exists(game)) << game;
-    const e2e::GameFolders folders("ordering");
+    const e2e::GameFolders folders;
     const fs::path root = folders.Root();
     const fs::path script = fs::path(__FILE__).parent_path() / "order_stock_and_licence.json";
     const fs::path log = root / "run.log";
@@ -54,9 +54,9 @@ TEST(OrderingRun, ANewGamePaysExactlyForStockAShelfAndALicenceThenStocksTheShelf
     EXPECT_NE(output.find("Checkout successful!"), std::string::npos) << output;
     ASSERT_NE(output.find("Game saved successfully"), std::string::npos) << output;
 
-    SaveSystem::LoadResult saved = SaveSystem::LoadData((root / "data").string(), "GameData");
-    ASSERT_EQ(saved.Status, SaveSystem::LoadStatus::Loaded) << saved.Error;
-    const GameData& data = saved.Data;
+    SaveSystem::LoadResult saved = SaveSystem::LoadData(folders.Data().string(), "GameData");
+    ASSERT_TRUE(saved.Value()) << saved.Error();
+    const GameData& data = *saved.Value();
 
     // What the script bought, priced from the catalogue: a full box of each product and one piece.
     testing_support::TestWorld world;

@@ -13,7 +13,7 @@ using namespace e2e;
 
 TEST(ScriptWaitRun, AnUnmetWaitFailsTheRunAndAMetOneDoesNot) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
-    const GameFolders folders("waits");
+    const GameFolders folders;
     struct Case {
         const char* name;
         const char* script;

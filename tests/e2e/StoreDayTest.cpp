@@ -32,22 +32,22 @@ GameRun PlayHeadless(const fs::path& root, const fs::path& script, int frames, c
     return run;
 }
 
-GameData Saved(const fs::path& root) {
-    SaveSystem::LoadResult loaded = SaveSystem::LoadData((root / "data").string(), "GameData");
-    EXPECT_EQ(loaded.Status, SaveSystem::LoadStatus::Loaded) << loaded.Error;
-    return loaded.Data;
+GameData Saved(const fs::path& saveFolder) {
+    SaveSystem::LoadResult loaded = SaveSystem::LoadData(saveFolder.string(), "GameData");
+    EXPECT_TRUE(loaded.Value()) << loaded.Error();
+    return *loaded.Value();
 }
 
 TEST(StoreDay, OpenTheStoreRunIntoTheNightRenameSaveAndComeBack) {
     ASSERT_TRUE(fs::exists(e2e::Executable())) << e2e::Executable();
-    const e2e::GameFolders folders("day");
+    const e2e::GameFolders folders;
     const fs::path root = folders.Root();
     const fs::path here = fs::path(__FILE__).parent_path();
 
     const GameRun day = PlayHeadless(root, here / "open_night_rename_save.json", 1200, "day");
     ASSERT_EQ(day.code, 0) << day.output;
     EXPECT_NE(day.output.find("Game saved successfully"), std::string::npos) << day.output;
-    const GameData first = Saved(root);
+    const GameData first = Saved(folders.Data());
     EXPECT_EQ(first.StoreName, "CORNER SHOP");
     EXPECT_TRUE(first.SavedBoxes.empty()) << "a new store holds no loose boxes";
     EXPECT_FALSE(first.SavedFurnitures.empty()) << "the starting furniture";
@@ -58,7 +58,7 @@ TEST(StoreDay, OpenTheStoreRunIntoTheNightRenameSaveAndComeBack) {
     const GameRun again = PlayHeadless(root, here / "restart_save.json", 300, "again");
     ASSERT_EQ(again.code, 0) << again.output;
     EXPECT_NE(again.output.find("Game saved successfully"), std::string::npos) << again.output;
-    const GameData second = Saved(root);
+    const GameData second = Saved(folders.Data());
     EXPECT_EQ(second.StoreName, "CORNER SHOP") << "the board showed the saved name";
     EXPECT_EQ(second.SavedBoxes.size(), first.SavedBoxes.size()) << "loading adds no boxes";
     EXPECT_EQ(second.SavedFurnitures.size(), first.SavedFurnitures.size());

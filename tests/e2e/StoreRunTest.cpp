@@ -19,7 +19,7 @@ TEST(StoreRun, WalkFocusAndSaveShowsTheHudAndWritesTheSave) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
     SKIP_WITHOUT_WINDOW_UNLESS_CI(CanOpenWindow(), "no display and no xvfb-run");
 
-    GameFolders folders("store");
+    GameFolders folders;
     const fs::path script = fs::path(__FILE__).parent_path() / "walk_focus_save.json";
     const fs::path screenshot = folders.Root() / "store.png";
     std::string output;

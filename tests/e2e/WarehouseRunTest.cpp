@@ -56,9 +56,9 @@ TEST(WarehouseRun, TakeFromARackFillAShelfForTheMissionStoreBackAndLabel) {
     ASSERT_TRUE(fs::exists(Executable())) << Executable();
     SKIP_WITHOUT_WINDOW_UNLESS_CI(CanOpenWindow(), "no display and no xvfb-run");
 
-    GameFolders folders("warehouse");
+    GameFolders folders;
     const fs::path root = folders.Root();
-    ASSERT_TRUE(SaveSystem::SaveData(WarehouseSave(), (root / "data").string(), "GameData").Ok());
+    ASSERT_TRUE(SaveSystem::SaveData(WarehouseSave(), folders.Data().string(), "GameData").Ok());
     const fs::path script = fs::path(__FILE__).parent_path() / "rack_mission_label.json";
     const fs::path screenshot = fs::temp_directory_path() / "aislewise_warehouse_label_panel.png";
 
@@ -67,9 +67,9 @@ TEST(WarehouseRun, TakeFromARackFillAShelfForTheMissionStoreBackAndLabel) {
     EXPECT_NE(output.find("Reward Collected! $ 150"), std::string::npos) << output;
     EXPECT_NE(output.find("Game saved successfully"), std::string::npos) << output;
 
-    const SaveSystem::LoadResult loaded = SaveSystem::LoadData((root / "data").string(), "GameData");
-    ASSERT_EQ(loaded.Status, SaveSystem::LoadStatus::Loaded) << loaded.Error;
-    const GameData& saved = loaded.Data;
+    const SaveSystem::LoadResult loaded = SaveSystem::LoadData(folders.Data().string(), "GameData");
+    ASSERT_TRUE(loaded.Value()) << loaded.Error();
+    const GameData& saved = *loaded.Value();
     EXPECT_EQ(saved.PlayerMoney, engine::Decimal(2150));
     ASSERT_TRUE(saved.CurrentMission);
     EXPECT_EQ(saved.CurrentMission->MissionID, kArrangeCereal + 1);

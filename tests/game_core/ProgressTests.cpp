@@ -10,9 +10,9 @@ namespace {
 
 class ProgressTest : public ::testing::Test {
 protected:
-    TempSaveFolder folder;
+    ScratchFolder folder;
     Store store;
-    DataManager& manager = *store.manager;
+    DataManager& manager = *store.data;
 };
 
 TEST_F(ProgressTest, NewGameStartsFromTheConfiguration) {

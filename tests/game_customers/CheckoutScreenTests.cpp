@@ -117,12 +117,17 @@ TEST(CheckoutScreen, ACardPaymentShowsTheCardThenClearsOnceAccepted) {
     for (const char* key : {"4", ".", "2", "9"})
         terminal.Append(key);
     terminal.confirmButton->Press();
+    // Paid: from the next frame on the screen no longer asks for the amount, while the counter waits for the
+    // terminal to slide away before it takes the next customer.
+    checkout.scene.Step();
+    EXPECT_NE(counter.CurrentState(), CheckoutCounter::State::Standby);
+    ExpectTexts(Read(counter), {"", "$0", "", "", "$0", "$0", ""});
     checkout.scene.RunFor(0.4f);
     ASSERT_EQ(counter.CurrentState(), CheckoutCounter::State::Standby);
     ExpectTexts(Read(counter), {"", "$0", "", "", "$0", "$0", ""});
 }
 
-TEST(CheckoutScreen, EveryLineOfACashPaymentFitsTheScreen) {
+TEST(CheckoutScreen, EveryLineOfACashPaymentFitsTheScreenThenClearsOnceAccepted) {
     // The widest figures a counter sees in a day: a large basket paid with notes, change counted out.
     Checkout checkout({99999, 99999, 99999});
     CheckoutCounter& counter = *checkout.scene.counter;
@@ -138,6 +143,13 @@ TEST(CheckoutScreen, EveryLineOfACashPaymentFitsTheScreen) {
         reg.Draw(cents);
     ExpectTexts(Read(counter), {"Scanning...", "$2,999.97", "Cash", "$3,000.00", "$0.03", "<color=green>$1.01", ""});
     ExpectFits(counter);
+
+    // The change covers what is owed: paid, and the screen says so while the change flies to the customer.
+    ASSERT_NE(reg.confirmButton.Get(), nullptr);
+    reg.confirmButton->Press();
+    checkout.scene.Step();
+    EXPECT_NE(counter.CurrentState(), CheckoutCounter::State::Standby);
+    ExpectTexts(Read(counter), {"", "$0", "", "", "$0", "$0", ""});
 }
 
 } // namespace

@@ -28,14 +28,15 @@ int Count(const std::string& path, bool (*isWanted)(const uint8_t* rgba)) {
 
 TEST(CheckoutScreenshot, ShoppersQueueAndTheCounterIsWorked) {
     SKIP_WITHOUT_WINDOW_UNLESS_CI(std::getenv("DISPLAY"), "needs a display: run under xvfb-run");
-    std::string error;
-    auto window = engine::Window::Open("Checkout", Width, Height, error);
-    ASSERT_TRUE(window) << error;
+    auto opened = engine::Window::Open("Checkout", Width, Height);
+    ASSERT_TRUE(opened) << opened.Error();
+    auto window = std::move(opened).Value();
     window->UpdateScreenSize();
-    store_fixture::TempSaveFolder folder;
+    testing_support::ScratchFolder folder;
     testing_support::TestWorld world;
     engine::Renderer& renderer = world.World().System<engine::Renderer>();
-    ASSERT_TRUE(renderer.InitializeGpu(error)) << error;
+    const engine::Result<void> ready = renderer.InitializeGpu();
+    ASSERT_TRUE(ready) << ready.Error();
     SceneRegistry::RegisterScenes();
     ASSERT_TRUE(world.World().LoadScene(1));
     const auto frame = [&](int frames) {
@@ -103,7 +104,8 @@ TEST(CheckoutScreenshot, ShoppersQueueAndTheCounterIsWorked) {
     frame(3);
     EXPECT_TRUE(bubble->IsVisible());
     const std::string overview = (std::filesystem::temp_directory_path() / "aislewise_customers.png").string();
-    ASSERT_TRUE(renderer.WriteScreenshot(overview, error)) << error;
+    const engine::Result<void> shot2 = renderer.WriteScreenshot(overview);
+    ASSERT_TRUE(shot2) << shot2.Error();
     std::cerr << "screenshot: " << overview << "\n";
     // Shoppers stand in the picture, in the aisles and in the line.
     int inView = 0;
@@ -129,7 +131,8 @@ TEST(CheckoutScreenshot, ShoppersQueueAndTheCounterIsWorked) {
         frame(1);
     ASSERT_EQ(counter.CurrentState(), CheckoutCounter::State::Scanning);
     const std::string belt = (std::filesystem::temp_directory_path() / "aislewise_checkout_belt.png").string();
-    ASSERT_TRUE(renderer.WriteScreenshot(belt, error)) << error;
+    const engine::Result<void> shot3 = renderer.WriteScreenshot(belt);
+    ASSERT_TRUE(shot3) << shot3.Error();
     std::cerr << "screenshot: " << belt << "\n";
 
     engine::Random::Script({0.1f, 0.5f, 0.0f}); // cash, a 50-dollar note
@@ -155,7 +158,8 @@ TEST(CheckoutScreenshot, ShoppersQueueAndTheCounterIsWorked) {
         reg.Draw(cents);
     frame(30);
     const std::string till = (std::filesystem::temp_directory_path() / "aislewise_checkout_register.png").string();
-    ASSERT_TRUE(renderer.WriteScreenshot(till, error)) << error;
+    const engine::Result<void> shot4 = renderer.WriteScreenshot(till);
+    ASSERT_TRUE(shot4) << shot4.Error();
     std::cerr << "screenshot: " << till << "\n";
     // The register's dark card fills a good part of the lower right.
     EXPECT_GT(Count(till, [](const uint8_t* p) { return p[0] < 40 && p[1] < 45 && p[2] < 55; }), 40000);

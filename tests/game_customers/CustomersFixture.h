@@ -59,7 +59,7 @@ struct CustomerStore {
 
     testing_support::TestWorld& world() { return base.scene.world; }
     StoreManager& store() { return *base.store; }
-    DataManager& data() { return *base.manager; }
+    DataManager& data() { return *base.scene.data; }
     UIManager& hud() { return *base.scene.hud; }
     CashRegister& cashRegister() { return *hud().CashRegister(); }
     PaymentTerminal& terminal() { return *hud().PaymentTerminal(); }

@@ -1,3 +1,4 @@
+#include "content/frontend/AudioManagerTemplate.h"
 #include "content/frontend/GameSounds.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Scene.h"

@@ -24,8 +24,8 @@ float Faded(float from, float to, int64_t frames, float dt) {
 }
 
 struct MusicTest : ::testing::TestWithParam<float> {
-    testing_support::TestWorld world;
-    AudioManager* manager = SpawnManager({}, kMusicVolume);
+    testing_support::GameFixture game;
+    AudioManager* manager = game.WithAudioManager({}, kMusicVolume).audio;
     engine::AudioClipPtr day = ToneClip("Day", 20.0f);
     engine::AudioClipPtr evening = ToneClip("Evening", 20.0f);
     float dt = GetParam();
@@ -34,7 +34,7 @@ struct MusicTest : ::testing::TestWithParam<float> {
     int64_t FadeFrames() const { return static_cast<int64_t>(std::ceil(kFade / dt - 1e-4f)); }
 
     void RunUntilPlays(const char* clip, size_t count) {
-        ASSERT_TRUE(world.RunUntil([&] { return EventsOf(Kind::Play, clip).size() >= count; }, 5.0f, dt));
+        ASSERT_TRUE(game.world.RunUntil([&] { return EventsOf(Kind::Play, clip).size() >= count; }, 5.0f, dt));
     }
     /// A fade in is checked one frame past its end (it must hold there); a fade out up to its end, after
     /// which the voice is gone.
@@ -56,13 +56,13 @@ TEST_P(MusicTest, ChangeFadesOutSwapsAndFadesBackToTheSourceVolume) {
     const int64_t firstPlay = EventsOf(Kind::Play, "Day")[0].frame;
     EXPECT_GE(static_cast<float>(firstPlay - asked) * dt, kFade - 1e-4f);
     EXPECT_LE(firstPlay - asked, FadeFrames() + 2);
-    world.RunFor(1.5f, dt);
+    game.world.RunFor(1.5f, dt);
     ExpectGains(LastVoice("Day"), firstPlay, 0.0f, kMusicVolume);
 
     const int64_t changed = Time::frameCount;
     manager->PlayBGM(evening, true, true);
     RunUntilPlays("Evening", 1);
-    world.RunFor(1.5f, dt);
+    game.world.RunFor(1.5f, dt);
     ExpectGains(LastVoice("Day"), changed, kMusicVolume, 0.0f);
 
     auto stops = EventsOf(Kind::Stop, "Day");
@@ -76,10 +76,10 @@ TEST_P(MusicTest, ChangeFadesOutSwapsAndFadesBackToTheSourceVolume) {
 
 TEST_P(MusicTest, StopFadesOutThenStopsAndClearsTheMusic) {
     manager->PlayBGM(day, true, true);
-    world.RunFor(2.0f, dt);
+    game.world.RunFor(2.0f, dt);
     const int64_t stopped = Time::frameCount;
     manager->StopBGM();
-    world.RunFor(1.5f, dt);
+    game.world.RunFor(1.5f, dt);
 
     ExpectGains(LastVoice("Day"), stopped, kMusicVolume, 0.0f);
     auto stops = EventsOf(Kind::Stop, "Day");
@@ -91,7 +91,7 @@ TEST_P(MusicTest, StopFadesOutThenStopsAndClearsTheMusic) {
     // The same clip again after a completed stop is new music: it fades in from silence.
     manager->PlayBGM(day, true, true);
     RunUntilPlays("Day", 2);
-    world.RunFor(1.0f, dt);
+    game.world.RunFor(1.0f, dt);
     auto plays = EventsOf(Kind::Play, "Day");
     ASSERT_EQ(plays.size(), 2u);
     ExpectGains(LastVoice("Day"), plays[1].frame, 0.0f, kMusicVolume);
@@ -101,17 +101,17 @@ TEST_P(MusicTest, RequestsForTheCurrentClipAreIgnoredEvenMidFade) {
     manager->PlayBGM(day, true, true);
     RunUntilPlays("Day", 1);
     const int64_t firstPlay = EventsOf(Kind::Play, "Day")[0].frame;
-    world.Step(dt); // the fade in has begun, not finished
+    game.world.Step(dt); // the fade in has begun, not finished
     manager->PlayBGM(day, true, true);
-    world.RunFor(1.5f, dt);
+    game.world.RunFor(1.5f, dt);
     EXPECT_EQ(EventsOf(Kind::Play, "Day").size(), 1u);
     ExpectGains(LastVoice("Day"), firstPlay, 0.0f, kMusicVolume);
 
     // While a stop fades out, the clip still counts as current: asking for it changes nothing.
     manager->StopBGM();
-    world.Step(dt);
+    game.world.Step(dt);
     manager->PlayBGM(day, true, true);
-    world.RunFor(3.0f, dt);
+    game.world.RunFor(3.0f, dt);
     EXPECT_EQ(EventsOf(Kind::Play, "Day").size(), 1u);
     EXPECT_EQ(EventsOf(Kind::Stop, "Day").size(), 1u);
     EXPECT_EQ(Recording().PlayingVoiceCount(), 0u) << "the music ends stopped";
@@ -123,49 +123,49 @@ INSTANTIATE_TEST_SUITE_P(FrameSteps, MusicTest, ::testing::Values(1.0f / 60.0f, 
 
 // Overlapping requests: the newest one decides where the music ends up.
 struct MusicOverlap : ::testing::Test {
-    testing_support::TestWorld world;
-    AudioManager* manager = SpawnManager({}, kMusicVolume);
+    testing_support::GameFixture game;
+    AudioManager* manager = game.WithAudioManager({}, kMusicVolume).audio;
     engine::AudioClipPtr day = ToneClip("Day", 20.0f);
     engine::AudioClipPtr evening = ToneClip("Evening", 20.0f);
 };
 
 TEST_F(MusicOverlap, PlayDuringAStopWinsAndLaterKeepsPlaying) {
     manager->PlayBGM(day, true, true);
-    world.RunFor(2.0f, 0.25f);
+    game.world.RunFor(2.0f, 0.25f);
     manager->StopBGM();
-    world.Step(0.25f);
+    game.world.Step(0.25f);
     manager->PlayBGM(evening, true, true);
-    world.RunFor(3.0f, 0.25f);
+    game.world.RunFor(3.0f, 0.25f);
 
     ASSERT_EQ(EventsOf(Kind::Play, "Evening").size(), 1u);
     EXPECT_TRUE(EventsOf(Kind::Stop, "Evening").empty()) << "the older stop must not cut the newer music";
     EXPECT_NEAR(*Recording().GainAt(LastVoice("Evening"), Time::frameCount), kMusicVolume, 1e-5f);
     // The music is still known as current, so the next day's request leaves it running.
     manager->PlayBGM(evening, true, true);
-    world.RunFor(2.0f, 0.25f);
+    game.world.RunFor(2.0f, 0.25f);
     EXPECT_EQ(EventsOf(Kind::Play, "Evening").size(), 1u);
 }
 
 TEST_F(MusicOverlap, StopDuringAChangeOrAFadeInEndsStopped) {
     manager->PlayBGM(day, true, true);
-    world.RunFor(2.0f, 0.25f);
+    game.world.RunFor(2.0f, 0.25f);
     manager->PlayBGM(evening, true, true);
-    world.Step(0.25f);
+    game.world.Step(0.25f);
     manager->StopBGM();
-    world.RunFor(3.0f, 0.25f);
+    game.world.RunFor(3.0f, 0.25f);
     EXPECT_TRUE(EventsOf(Kind::Play, "Evening").empty()) << "the overtaken change must not start its track";
     EXPECT_EQ(Recording().PlayingVoiceCount(), 0u);
 
     // A stop halfway through a fade in fades down from where the volume got to, never back up.
     manager->PlayBGM(day, true, true);
-    ASSERT_TRUE(world.RunUntil([&] { return EventsOf(Kind::Play, "Day").size() == 2; }, 5.0f, 0.25f));
-    world.Step(0.25f);
+    ASSERT_TRUE(game.world.RunUntil([&] { return EventsOf(Kind::Play, "Day").size() == 2; }, 5.0f, 0.25f));
+    game.world.Step(0.25f);
     const float reached = manager->BGMPlayer->volume;
     ASSERT_GT(reached, 0.0f);
     ASSERT_LT(reached, kMusicVolume);
     manager->StopBGM();
     const int64_t stopped = Time::frameCount;
-    world.RunFor(2.0f, 0.25f);
+    game.world.RunFor(2.0f, 0.25f);
     const engine::VoiceId voice = LastVoice("Day");
     for (int64_t frame = stopped + 1; frame < Time::frameCount; ++frame)
         if (auto gain = Recording().GainAt(voice, frame)) {
@@ -176,29 +176,29 @@ TEST_F(MusicOverlap, StopDuringAChangeOrAFadeInEndsStopped) {
 }
 
 TEST(MusicWithoutFade, StartsAtOnceAtTheSourceVolumeWithTheLoopFlag) {
-    testing_support::TestWorld world;
-    AudioManager* manager = SpawnManager({}, kMusicVolume);
+    testing_support::GameFixture game;
+    AudioManager* manager = game.WithAudioManager({}, kMusicVolume).audio;
     const int64_t asked = Time::frameCount;
     manager->PlayBGM(ToneClip("Jingle", 2.0f), false, false);
-    world.Step();
+    game.world.Step();
     auto plays = EventsOf(Kind::Play, "Jingle");
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].frame, asked);
     EXPECT_FALSE(manager->BGMPlayer->loop);
     EXPECT_NEAR(*Recording().GainAt(LastVoice("Jingle"), Time::frameCount), kMusicVolume, 1e-5f);
-    world.RunFor(2.5f);
+    game.world.RunFor(2.5f);
     EXPECT_EQ(EventsOf(Kind::Finish, "Jingle").size(), 1u) << "a track played without looping ends";
 }
 
 TEST(MusicPause, EffectThatPausesHoldsTheMusicForItsLengthThenFadesItBackIn) {
-    testing_support::TestWorld world;
-    AudioManager* manager = SpawnManager({}, kMusicVolume);
+    testing_support::GameFixture game;
+    AudioManager* manager = game.WithAudioManager({}, kMusicVolume).audio;
     manager->PlayBGM(ToneClip("Day", 20.0f), true, true);
-    world.RunFor(2.0f, 0.25f);
+    game.world.RunFor(2.0f, 0.25f);
     const float heldAt = manager->BGMPlayer->Time();
     const int64_t paused = Time::frameCount;
     manager->PlaySFX(ToneClip("Fanfare", 1.0f), true);
-    world.RunFor(3.0f, 0.25f);
+    game.world.RunFor(3.0f, 0.25f);
 
     const engine::VoiceId music = LastVoice("Day");
     auto pauses = EventsOf(Kind::Pause, "Day");

@@ -43,8 +43,8 @@ TEST(CommandLine, ControlModeSwitches) {
             argv.push_back(a.data());
         argv.push_back(nullptr);
         int argc = static_cast<int>(storage.size());
-        const std::string refused = GameConfig::TakeCommandLineOptions(argc, argv.data());
-        EXPECT_EQ(!refused.empty(), c.refused) << refused;
+        const engine::Result<void> taken = GameConfig::TakeCommandLineOptions(argc, argv.data());
+        EXPECT_EQ(!taken, c.refused) << taken.Error();
         EXPECT_EQ(config->ControlMode(), c.forced.value_or(shipped));
         std::vector<std::string> left(argv.begin() + 1, argv.begin() + argc);
         EXPECT_EQ(left, c.left);
@@ -56,10 +56,9 @@ TEST(CommandLine, ControlModeSwitches) {
 TEST(CommandLine, HelpAndTheUsageNameEveryOption) {
     const char* help[] = {"aislewise", "--frames", "3", "--help"};
     EXPECT_TRUE(engine::Application::AsksForHelp(4, help));
-    engine::ApplicationOptions options;
-    std::string error;
-    EXPECT_TRUE(engine::Application::ParseArguments(4, help, options, error)) << error;
-    EXPECT_TRUE(options.showHelp);
+    const engine::Result<engine::ApplicationOptions> parsed = engine::Application::ParseArguments(4, help);
+    EXPECT_TRUE(parsed) << parsed.Error();
+    EXPECT_TRUE(parsed.Value().showHelp);
     const char* plain[] = {"aislewise", "--headless"};
     EXPECT_FALSE(engine::Application::AsksForHelp(2, plain));
 

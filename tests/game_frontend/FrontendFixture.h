@@ -1,7 +1,7 @@
 #pragma once
 // Small builders shared by the front-end tests: private save and preference folders, the game's scenes
 // registered once, and scripted pointer input.
-#include "tests/support/TestWorld.h"
+#include "tests/support/game/GameFixture.h"
 
 #include "content/scenes/SceneRegistry.h"
 #include "engine/core/GameObject.h"
@@ -27,48 +27,14 @@ namespace frontend_fixture {
 
 namespace fs = std::filesystem;
 
-/// Points an environment variable at a fresh folder (not created) for the test's life.
-class ScopedFolder {
-public:
-    ScopedFolder(const char* variable, const std::string& tag) : variable(variable) {
-        root = fs::temp_directory_path() / fmt::format("aislewise_frontend_{}_{}", tag, ::getpid());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        path = root / "folder";
-        if (const char* old = std::getenv(variable))
-            previous = old;
-        ::setenv(variable, path.c_str(), 1);
-        engine::PlayerPrefs::Reload();
-    }
-    ~ScopedFolder() {
-        if (previous)
-            ::setenv(variable, previous->c_str(), 1);
-        else
-            ::unsetenv(variable);
-        engine::PlayerPrefs::Reload();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    const fs::path& Path() const { return path; }
-    /// Beside the folder, outside it.
-    const fs::path& Outside() const { return root; }
-    void Create() const { fs::create_directories(path); }
-    void Write(const std::string& name, const std::string& text = "x") const {
-        Create();
-        std::ofstream(path / name, std::ios::binary) << text;
-    }
+using ScopedFolder = testing_support::ScratchFolder;
+using testing_support::FindAny;
+using testing_support::ScriptInput;
 
-private:
-    const char* variable;
-    fs::path root;
-    fs::path path;
-    std::optional<std::string> previous;
-};
-
-/// A save folder and a preferences folder of the test's own.
+/// A save folder and a preferences folder of the test's own, both left for the game to create.
 struct Folders {
-    ScopedFolder save{"AISLEWISE_DATA_DIR", "save"};
-    ScopedFolder config{"AISLEWISE_CONFIG_DIR", "config"};
+    ScopedFolder save{"AISLEWISE_DATA_DIR", ScopedFolder::Made::ByGame};
+    ScopedFolder config{"AISLEWISE_CONFIG_DIR", ScopedFolder::Made::ByGame};
 };
 
 /// The process id of a process that has ended: a save it left half-written belongs to nobody.
@@ -82,26 +48,11 @@ inline pid_t EndedProcess() {
 }
 
 inline std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return ScopedFolder::Bytes(file);
 }
 
 inline void RegisterGame() {
     Quillmarsh::Aislewise::SceneRegistry::RegisterScenes();
-}
-
-inline void ScriptInput(testing_support::TestWorld& tw, const std::string& entries) {
-    auto script = engine::ScriptedInputSource::Parse("[" + entries + "]");
-    ASSERT_TRUE(script.error.empty()) << script.error;
-    tw.World().System<engine::InputSystem>().SetSource(std::move(script.source));
-}
-
-/// The first alive object of that name, hidden ones included.
-inline engine::GameObject* FindAny(const std::string& name) {
-    for (engine::GameObject* go : engine::World::Current().Objects())
-        if (go->IsAlive() && go->Name() == name)
-            return go;
-    return nullptr;
 }
 
 inline bool IsShown(const std::string& name) {

@@ -76,9 +76,9 @@ TEST(MainMenu, SaveDetection) {
          },
          false},
         {"an interrupted save of an ended process",
-         [](const auto& f) { f.Write(fmt::format(".GameData.dat.tmp-{}-1", EndedProcess()), "full size"); }, false},
-        {"any file, even one that is no save", [](const auto& f) { f.Write("notes.txt"); }, true},
-        {"the save", [](const auto& f) { f.Write("GameData.dat"); }, true},
+         [](const auto& f) { f.Put(fmt::format(".GameData.dat.tmp-{}-1", EndedProcess()), "full size"); }, false},
+        {"any file, even one that is no save", [](const auto& f) { f.Put("notes.txt"); }, true},
+        {"the save", [](const auto& f) { f.Put("GameData.dat"); }, true},
         {"a dangling link",
          [](const auto& f) {
              f.Create();
@@ -86,7 +86,7 @@ TEST(MainMenu, SaveDetection) {
          },
          true},
         {"a save still being written by a running game",
-         [](const auto& f) { f.Write(fmt::format(".GameData.dat.tmp-{}-1", ::getpid())); }, true},
+         [](const auto& f) { f.Put(fmt::format(".GameData.dat.tmp-{}-1", ::getpid())); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,7 +100,7 @@ TEST(MainMenu, SaveDetection) {
     // What the interrupted save left is gone once the menu has looked.
     MenuRun run;
     const std::string leftover = fmt::format(".GameData.dat.tmp-{}-7", EndedProcess());
-    run.folders.save.Write(leftover);
+    run.folders.save.Put(leftover);
     run.Start();
     EXPECT_FALSE(fs::exists(run.folders.save.Path() / leftover));
 }
@@ -115,7 +115,7 @@ TEST(MainMenu, NewGameAsksOnlyOverASaveAndCancelKeepsIt) {
         EXPECT_TRUE(menu.IsStarting());
     }
     MenuRun run;
-    run.folders.save.Write("GameData.dat", "saved");
+    run.folders.save.Put("GameData.dat", "saved");
     MainMenu& menu = run.Start();
     run.Click(MenuScene::NewGameButtonName);
     EXPECT_TRUE(IsShown(MenuScene::PopUpName));
@@ -127,7 +127,7 @@ TEST(MainMenu, NewGameAsksOnlyOverASaveAndCancelKeepsIt) {
     EXPECT_TRUE(fs::exists(run.folders.save.Path() / "GameData.dat"));
 
     // Confirming with several files deletes them all, then a new game begins in the store.
-    run.folders.save.Write("notes.txt");
+    run.folders.save.Put("notes.txt");
     run.Click(MenuScene::NewGameButtonName);
     run.Click(MenuScene::ConfirmButtonName);
     EXPECT_TRUE(menu.IsStarting());
@@ -140,8 +140,8 @@ TEST(MainMenu, NewGameAsksOnlyOverASaveAndCancelKeepsIt) {
 TEST(MainMenu, NewGameDeletesOnlyTheRegularFilesOfItsOwnFolder) {
     MenuRun run;
     const auto& save = run.folders.save;
-    save.Write("GameData.dat");
-    save.Write("notes.txt");
+    save.Put("GameData.dat");
+    save.Put("notes.txt");
     fs::create_directories(save.Path() / "keep");
     std::ofstream(save.Path() / "keep" / "inner.dat") << "inner";
     std::ofstream(save.Outside() / "outside.txt") << "outside";
@@ -177,7 +177,7 @@ TEST(MainMenu, NewGameDoesNotStartWhileTheSaveIsStillThere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MenuRun run;
-        run.folders.save.Write("notes.txt");
+        run.folders.save.Put("notes.txt");
         c.make(run.folders.save);
         MainMenu& menu = run.Start();
         run.Click(MenuScene::NewGameButtonName);
@@ -195,7 +195,7 @@ TEST(MainMenu, NewGameDoesNotStartWhileTheSaveIsStillThere) {
 
 TEST(MainMenu, TheStoreLoadsBehindTheFadeWithItsActivationHeldUntilReady) {
     MenuRun run;
-    run.folders.save.Write("GameData.dat", "unreadable");
+    run.folders.save.Put("GameData.dat", "unreadable");
     MainMenu& menu = run.Start();
     AudioManager* audio = AudioManager::Instance();
     ASSERT_NE(audio, nullptr) << "made with the menu";
@@ -258,7 +258,7 @@ TEST(MainMenu, QuitAsksTheGameToEnd) {
 
 TEST(MainMenu, StoredLevelsApplyAtLaunchAndNothingWritesThePreferences) {
     MenuRun run;
-    run.folders.config.Write("prefs.json", R"({"BGM Volume": 0.1, "SFX Volume": 0})");
+    run.folders.config.Put("prefs.json", R"({"BGM Volume": 0.1, "SFX Volume": 0})");
     const fs::path prefs = run.folders.config.Path() / "prefs.json";
     const auto written = fs::last_write_time(prefs);
     run.Start();

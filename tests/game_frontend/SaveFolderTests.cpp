@@ -43,7 +43,7 @@ TEST(SaveFolder, ALinkAtTheSavesPlaceIsSetAsideAndTheNewSaveIsARegularFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempSaveFolder folder;
+        ScratchFolder folder;
         const fs::path beside = folder.Path().string() + "-outside";
         fs::create_directories(beside);
         const auto Outside = [&] {
@@ -55,8 +55,8 @@ TEST(SaveFolder, ALinkAtTheSavesPlaceIsSetAsideAndTheNewSaveIsARegularFile) {
         };
         {
             Store first;
-            first.manager->SetPlayerMoney(engine::Decimal(4321));
-            first.manager->SaveGameClick();
+            first.data->SetPlayerMoney(engine::Decimal(4321));
+            first.data->SaveGameClick();
         }
         if (!c.loadsTheTarget)
             fs::remove(folder.SaveFile());
@@ -64,16 +64,16 @@ TEST(SaveFolder, ALinkAtTheSavesPlaceIsSetAsideAndTheNewSaveIsARegularFile) {
         const auto outsideBefore = Outside();
 
         Store store;
-        EXPECT_EQ(store.manager->LoadError().empty(), c.loadsTheTarget) << store.manager->LoadError();
-        EXPECT_EQ(store.manager->PlayerMoney(), engine::Decimal(c.loadsTheTarget ? 4321 : 2000));
+        EXPECT_EQ(store.data->LoadError().empty(), c.loadsTheTarget) << store.data->LoadError();
+        EXPECT_EQ(store.data->PlayerMoney(), engine::Decimal(c.loadsTheTarget ? 4321 : 2000));
         store.world.Step();
-        store.manager->SaveGameClick();
+        store.data->SaveGameClick();
         EXPECT_EQ(store.message->Text(), "Game saved successfully");
-        store.manager->SaveGameClick();
+        store.data->SaveGameClick();
         EXPECT_EQ(store.message->Text(), "Game saved successfully") << "and again: nothing blocks later saves";
 
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.SaveFile())));
-        EXPECT_EQ(SaveSystem::LoadData(folder.Path().string(), "GameData").Status, SaveSystem::LoadStatus::Loaded);
+        EXPECT_TRUE(SaveSystem::LoadData(folder.Path().string(), "GameData").Value());
         EXPECT_EQ(Outside(), outsideBefore) << "nothing outside the save folder was touched";
         if (!c.loadsTheTarget) {
             EXPECT_TRUE(fs::is_symlink(folder.Path() / UnreadableSave::Folder / "GameData.unreadable.dat"))
@@ -86,42 +86,42 @@ TEST(SaveFolder, ALinkAtTheSavesPlaceIsSetAsideAndTheNewSaveIsARegularFile) {
 TEST(SaveFolder, AFailedSaveSaysThePreviousSaveIsKeptOnlyWhenThereIsOne) {
     {
         SCOPED_TRACE("the folder cannot be made");
-        TempSaveFolder holder;
+        ScratchFolder holder;
         std::ofstream(holder.Path() / "file") << "in the way";
         const char* old = std::getenv("AISLEWISE_DATA_DIR");
         const std::string previous = old ? old : "";
         ::setenv("AISLEWISE_DATA_DIR", (holder.Path() / "file" / "save").c_str(), 1);
         Store store;
-        store.manager->SaveGameClick();
+        store.data->SaveGameClick();
         EXPECT_EQ(store.message->Text(), "Game could not be saved!");
         ::setenv("AISLEWISE_DATA_DIR", previous.c_str(), 1);
     }
     {
         SCOPED_TRACE("no save yet, and the disk is full");
-        TempSaveFolder folder;
+        ScratchFolder folder;
         Store store;
         {
             testing_support::FileSizeLimit limit(16);
-            store.manager->SaveGameClick();
+            store.data->SaveGameClick();
         }
         EXPECT_EQ(store.message->Text(), "Game could not be saved!");
         EXPECT_TRUE(folder.Files().empty()) << "no half-written file passes for a save";
     }
     {
         SCOPED_TRACE("a save, and the disk is full");
-        TempSaveFolder folder;
+        ScratchFolder folder;
         Store store;
-        store.manager->SaveGameClick();
+        store.data->SaveGameClick();
         {
             testing_support::FileSizeLimit limit(16);
-            store.manager->SaveGameClick();
+            store.data->SaveGameClick();
         }
         EXPECT_EQ(store.message->Text(), "Game could not be saved! Your previous save is kept.");
     }
 }
 
 TEST(SaveFolder, OnlyTheTemporaryFilesOfEndedWritersAreRemoved) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     const fs::path save = folder.SaveFile();
     const pid_t ended = frontend_fixture::EndedProcess();
     const std::vector<std::string> made = {

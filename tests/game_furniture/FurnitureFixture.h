@@ -1,8 +1,5 @@
 #pragma once
-#include "content/frontend/AudioManagerTemplate.h"
 #include "content/stock/PricePanel.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -29,21 +26,17 @@ using player_tests::kDt;
 using player_tests::kEyeHeight;
 
 /// The store as the furniture sees it: floor, camera, display with its price panel, the player at the origin
-/// looking along +Z, a delivery point, the audio manager and a data manager on a save folder of the test's own (a new
+/// looking along +Z, a delivery point, the audio manager and a data manager on a save folder of the test's own,
+/// all from the shared builder (a new
 /// game unless one is written).
 struct FurnitureStore {
     /// `hasOwnSaveFolder` false: the save folder the test set up itself, for a save and a load in turn.
     explicit FurnitureStore(bool hasOwnSaveFolder = true, ControlMode mode = ControlMode::PC)
-        : folder(hasOwnSaveFolder ? std::make_unique<store_fixture::TempSaveFolder>() : nullptr), scene(mode) {
+        : scene(mode, hasOwnSaveFolder) {
         panel = &PricePanel::Build(scene.hud->GetTransform(), *scene.hud);
-        engine::GameObject* delivery = engine::GameObject::Create("DeliveryPoint");
-        delivery->GetTransform().SetPosition(Delivery);
-        storeObject = engine::GameObject::Create("StoreManager");
-        store = storeObject->AddComponent<StoreManager>();
-        store->deliveryPoint = engine::Ref<engine::Transform>(&delivery->GetTransform());
-        manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-        RegisterAudioManagerTemplate();
-        engine::Instantiate(kAudioManagerTemplate);
+        scene.WithStoreManager(Delivery).WithDataManager().WithAudioManager();
+        store = scene.store;
+        storeObject = &store->GetGameObject();
         scene.world.Step(kDt);
     }
 
@@ -54,20 +47,11 @@ struct FurnitureStore {
     }
 
     std::shared_ptr<const Product> ProductOf(Section section, int skip = 0) const {
-        for (const auto& product : manager->ProductDB())
-            if (product->Section() == section && skip-- == 0)
-                return product;
-        return nullptr;
+        return scene.ProductOf(section, skip);
     }
 
     /// Sounds played as one-shots so far (effects).
-    size_t OneShots() const {
-        return engine::World::Current()
-            .System<engine::AudioSystem>()
-            .Recording()
-            ->EventsOf(engine::RecordingAudioBackend::EventKind::OneShot)
-            .size();
-    }
+    size_t OneShots() const { return scene.OneShots(); }
 
     Message& Log() const { return *scene.hud->Message(); }
     bool IsShown(ActionType type) const { return scene.IsShown(type); }
@@ -77,13 +61,11 @@ struct FurnitureStore {
     /// Where the scene's delivery point stands.
     static constexpr engine::Vector3 Delivery{7.0f, 0.2f, -4.0f};
 
-    std::unique_ptr<store_fixture::TempSaveFolder> folder;
     player_tests::PlayerScene scene;
     PriceCustomizer* panel = nullptr;
     /// Owns the walkable surface when a test adds one to its object.
     engine::GameObject* storeObject = nullptr;
     StoreManager* store = nullptr;
-    DataManager* manager = nullptr;
 };
 
 inline std::string PriceLabel(const Shelf& shelf) {

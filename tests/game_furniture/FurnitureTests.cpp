@@ -58,7 +58,7 @@ TEST(Furniture, RefundIsHalfThePriceInWholeUnitsTiesToEven) {
 
 TEST(Furniture, CatalogueHasEightPiecesWithIdsFromOne) {
     FurnitureStore store;
-    const auto& pieces = store.manager->FurnitureDB();
+    const auto& pieces = store.scene.data->FurnitureDB();
     ASSERT_EQ(pieces.size(), 8u);
     for (size_t i = 0; i < pieces.size(); ++i) {
         EXPECT_EQ(pieces[i]->FurnitureID(), static_cast<int>(i) + 1);
@@ -185,12 +185,12 @@ TEST(Furniture, SaleRefundsHalfTheCatalogueAndRebuildsTheWalkableSurfaceWithoutT
     engine::Vector3 onFloor;
     ASSERT_FALSE(engine::NavMesh::SamplePosition({0, 0, 3}, 0.1f, onFloor)) << "the fridge stands there";
 
-    const Decimal money = store.manager->PlayerMoney();
+    const Decimal money = store.scene.data->PlayerMoney();
     const size_t sounds = store.OneShots();
     fridge.Interact(*store.scene.player);
     store.scene.world.Step(kDt);
     store.Click(ActionType::SellFurniture);
-    EXPECT_EQ(store.manager->PlayerMoney(), money + Decimal(375));
+    EXPECT_EQ(store.scene.data->PlayerMoney(), money + Decimal(375));
     EXPECT_EQ(store.Log().Text(), "Furniture sold $375");
     EXPECT_EQ(store.Log().Type(), Message::LogType::Success);
     EXPECT_EQ(store.OneShots(), sounds + 1);
@@ -234,7 +234,7 @@ TEST(Furniture, APieceRestingAHairBelowTheFloorStaysWhereItLies) {
 }
 
 TEST(Furniture, SaveAndLoadKeepStockedUnitsAndDropTheSoldOne) {
-    store_fixture::TempSaveFolder folder;
+    testing_support::ScratchFolder folder;
     const auto cereal = [](const FurnitureStore& s) { return s.ProductOf(Section::Shelf); };
     const auto frozen = [](const FurnitureStore& s) { return s.ProductOf(Section::Freezer); };
     {
@@ -251,12 +251,12 @@ TEST(Furniture, SaveAndLoadKeepStockedUnitsAndDropTheSoldOne) {
         store.Click(ActionType::SellFurniture);
         carried.Interact(*store.scene.player);
         store.scene.world.Step(kDt);
-        store.manager->SaveGameClick();
+        store.scene.data->SaveGameClick();
         EXPECT_EQ(store.Log().Text(), "Game saved successfully");
     }
     FurnitureStore store(false);
-    ASSERT_TRUE(store.manager->IsLoaded());
-    EXPECT_TRUE(store.manager->LoadError().empty()) << store.manager->LoadError();
+    ASSERT_TRUE(store.scene.data->IsLoaded());
+    EXPECT_TRUE(store.scene.data->LoadError().empty()) << store.scene.data->LoadError();
     store.scene.world.Step(kDt);
     std::map<int, ShelvingUnit*> byId;
     for (ShelvingUnit* unit : engine::FindObjectsOfType<ShelvingUnit>())

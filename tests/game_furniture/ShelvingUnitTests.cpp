@@ -57,7 +57,7 @@ TEST(ShelvingUnit, MoveModeSwitchesTheShelvesOffAndSellingWaitsForEmptyShelves) 
     stocked.RestoreProducts(store.ProductOf(Section::Shelf), 1);
     unit.Shelves()[1]->SetLabel(store.ProductOf(Section::Shelf, 1));
     store.scene.world.Step(kDt);
-    const auto money = store.manager->PlayerMoney();
+    const auto money = store.scene.data->PlayerMoney();
 
     Carry(store, unit);
     EXPECT_EQ(store.State(), PlayerState::Moving);
@@ -67,14 +67,14 @@ TEST(ShelvingUnit, MoveModeSwitchesTheShelvesOffAndSellingWaitsForEmptyShelves) 
     EXPECT_EQ(store.Log().Text(), "Shelves still have products!");
     EXPECT_EQ(store.Log().Type(), Message::LogType::Error);
     EXPECT_TRUE(unit.IsMoving());
-    EXPECT_EQ(store.manager->PlayerMoney(), money);
+    EXPECT_EQ(store.scene.data->PlayerMoney(), money);
 
     // A label alone does not block the sale.
     engine::Destroy(stocked.TakeProductModel());
     store.Click(ActionType::SellFurniture);
     store.scene.world.Step(kDt);
     EXPECT_TRUE(engine::FindObjectsOfType<ShelvingUnit>().empty());
-    EXPECT_EQ(store.manager->PlayerMoney(), money + engine::Decimal(75));
+    EXPECT_EQ(store.scene.data->PlayerMoney(), money + engine::Decimal(75));
     EXPECT_EQ(store.State(), PlayerState::Free);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "tests/game_core/StoreFixture.h"
 #include "game/furniture/Rack.h"
 #include "game/furniture/StorageRack.h"
 #include "game/furniture/WarehouseManager.h"
@@ -34,7 +35,7 @@ struct Warehouse : FurnitureStore {
         labels = &LabelPanel::Build(scene.hud->GetTransform(), *scene.hud);
     }
 
-    std::shared_ptr<const Product> Item(int id) const { return manager->GetProductById(id); }
+    std::shared_ptr<const Product> Item(int id) const { return scene.data->GetProductById(id); }
 
     /// A storage rack (three slots, the top one at eye height), started so it has checked in with the index.
     ::StorageRack& AddRack(engine::Vector3 position, float yaw = 0.0f) {

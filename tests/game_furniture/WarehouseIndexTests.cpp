@@ -74,7 +74,7 @@ TEST(WarehouseManager, FollowsRacksAsTheyArePlacedMovedAndSold) {
     w.Click(ActionType::SellFurniture);
     EXPECT_EQ(w.Log().Text(), "Furniture sold $100");
     EXPECT_FALSE(w.warehouse->IsRegistered(inside));
-    EXPECT_EQ(w.manager->PlayerMoney(), engine::Decimal(2100));
+    EXPECT_EQ(w.scene.data->PlayerMoney(), engine::Decimal(2100));
 
     carried.Interact(*w.scene.player);
     w.Click(ActionType::SellFurniture);

@@ -84,7 +84,7 @@ Shelf& ApplesOnAShelf(MissionStore& store, engine::Vector3 position, int models)
     auto* unit =
         engine::Instantiate("ShelvingUnit_Small", position, engine::QuaternionIdentity)->GetComponent<ShelvingUnit>();
     Shelf& shelf = *unit->Shelves()[0];
-    shelf.RestoreProducts(store.manager->GetProductById(kApple), models);
+    shelf.RestoreProducts(store.scene.data->GetProductById(kApple), models);
     return shelf;
 }
 
@@ -95,9 +95,9 @@ TEST(MissionChain, PriceGoalIsReachedThroughTheShelvesThatHoldTheProduct) {
     store.scene.world.Step(kDt);
     Announcements heard(store.Chain());
 
-    store.manager->AddCustomProductPrice({101, 425});
+    store.scene.data->AddCustomProductPrice({101, 425});
     EXPECT_EQ(heard.count, 0) << "cereal stands on no shelf";
-    store.manager->AddCustomProductPrice({kApple, 299});
+    store.scene.data->AddCustomProductPrice({kApple, 299});
     EXPECT_EQ(heard.count, 1);
     EXPECT_EQ(store.Current()->Progress, 29900);
     EXPECT_TRUE(store.Current()->IsComplete);
@@ -148,11 +148,11 @@ TEST(MissionChain, SkipsGapsInTheIdsAndEndsAfterTheLast) {
     EXPECT_EQ(store.Chain().GetCurrentMission(), nullptr);
 
     const int announced = heard.count;
-    const engine::Decimal money = store.manager->PlayerMoney();
+    const engine::Decimal money = store.scene.data->PlayerMoney();
     store.Chain().UpdateMission(Goal::Checkout, 1, 0);
     store.Chain().AdvanceMission();
     EXPECT_EQ(heard.count, announced);
-    EXPECT_EQ(store.manager->PlayerMoney(), money);
+    EXPECT_EQ(store.scene.data->PlayerMoney(), money);
 }
 
 // Collecting pays the reward into the money (as the day's revenue) with its message and sound, once: a mission
@@ -160,15 +160,15 @@ TEST(MissionChain, SkipsGapsInTheIdsAndEndsAfterTheLast) {
 TEST(MissionChain, RewardIsPaidOnceWithItsMessage) {
     MissionStore store(
         nlohmann::json::array({MissionAsset(1, "Dispose", 0, 2, 150), MissionAsset(2, "Dispose", 0, 2, 300)}));
-    const engine::Decimal start = store.manager->PlayerMoney();
+    const engine::Decimal start = store.scene.data->PlayerMoney();
     store.Chain().AdvanceMission();
     EXPECT_EQ(store.Current()->MissionID, 1) << "not complete yet";
 
     store.SetCurrent(1, 2, true);
     store.Chain().AdvanceMission();
     store.Chain().AdvanceMission();
-    EXPECT_EQ(store.manager->PlayerMoney(), start + engine::Decimal(150));
-    EXPECT_EQ(store.manager->Data().CurrentSummary.TotalRevenues, engine::Decimal(150));
+    EXPECT_EQ(store.scene.data->PlayerMoney(), start + engine::Decimal(150));
+    EXPECT_EQ(store.scene.data->Data().CurrentSummary.TotalRevenues, engine::Decimal(150));
     EXPECT_EQ(store.LastMessage(), "Reward Collected! $ 150");
     EXPECT_EQ(store.scene.hud->Message()->Type(), Message::LogType::Success);
     EXPECT_EQ(store.Sounds("Kaching"), 1u);

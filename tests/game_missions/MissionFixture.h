@@ -1,10 +1,7 @@
 #pragma once
 // A store with the mission chain and its tracker, on data assets of the test's own: the shipped assets with the
 // test's missions in place of the shipped chain, and one more product, "Apple".
-#include "content/frontend/AudioManagerTemplate.h"
 #include "content/missions/MissionPanel.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/serial/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,7 +9,6 @@
 #include "game/core/DataManager.h"
 #include "game/missions/MissionManager.h"
 #include "game/missions/MissionTracker.h"
-#include "tests/game_core/StoreFixture.h"
 #include "tests/game_player/PlayerFixture.h"
 
 #include <nlohmann/json.hpp>
@@ -70,10 +66,8 @@ private:
 /// and the tracker panel.
 struct MissionStore {
     explicit MissionStore(const nlohmann::json& missions, ControlMode mode = ControlMode::PC)
-        : assets(missions), scene(mode) {
-        manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-        RegisterAudioManagerTemplate();
-        engine::Instantiate(kAudioManagerTemplate);
+        : assets(missions), scene(mode, true) {
+        scene.WithDataManager().WithAudioManager();
         chain = engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
         tracker = &MissionPanel::Build(scene.hud->GetTransform(), *scene.hud);
         scene.world.Step(kDt);
@@ -84,26 +78,18 @@ struct MissionStore {
         MissionData data(id);
         data.Progress = progress;
         data.IsComplete = isComplete;
-        manager->Data().CurrentMission = data;
+        scene.data->Data().CurrentMission = data;
     }
-    const std::optional<MissionData>& Current() const { return manager->Data().CurrentMission; }
+    const std::optional<MissionData>& Current() const { return scene.data->Data().CurrentMission; }
     MissionManager& Chain() const { return *chain; }
 
     std::string Title() const { return tracker->missionSection->text; }
     std::string Detail() const { return tracker->missionDetail->text; }
     std::string LastMessage() const { return scene.hud->Message()->Text(); }
-    size_t Sounds(const char* clip) const {
-        return engine::World::Current()
-            .System<engine::AudioSystem>()
-            .Recording()
-            ->EventsOf(engine::RecordingAudioBackend::EventKind::OneShot, clip)
-            .size();
-    }
+    size_t Sounds(const char* clip) const { return scene.OneShots(clip); }
 
     MissionAssets assets;
-    store_fixture::TempSaveFolder folder;
     player_tests::PlayerScene scene;
-    DataManager* manager = nullptr;
     MissionManager* chain = nullptr;
     MissionTracker* tracker = nullptr;
 };

@@ -80,14 +80,14 @@ TEST(MissionTracker, CollectsOncePerCompletion) {
     MissionStore store(
         nlohmann::json::array({MissionAsset(1, "Dispose", 0, 1, 150), MissionAsset(2, "Dispose", 0, 1, 70),
                                MissionAsset(3, "Dispose", 0, 1, 30)}));
-    const engine::Decimal start = store.manager->PlayerMoney();
+    const engine::Decimal start = store.scene.data->PlayerMoney();
     store.SetCurrent(1, 1, true);
     const auto current = store.Chain().GetCurrentMission();
     store.tracker->UpdateDisplay(current, store.Current());
     store.tracker->UpdateDisplay(current, store.Current());
     store.scene.world.RunFrames(5, kDt);
     EXPECT_EQ(store.Current()->MissionID, 2);
-    EXPECT_EQ(store.manager->PlayerMoney(), start + engine::Decimal(150));
+    EXPECT_EQ(store.scene.data->PlayerMoney(), start + engine::Decimal(150));
 }
 
 // Hidden and shown again, the panel still follows the chain.

@@ -16,9 +16,9 @@ namespace {
 // The chain a new game plays: ids from 1 without gaps, and every goal reachable from the start: products the
 // store may order from the first day, furniture of the catalogue, prices the price panel can set.
 TEST(ShippedMissions, LeadANewGameThroughGoalsItCanReach) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     Store store;
-    const DataManager& manager = *store.manager;
+    const DataManager& manager = *store.data;
     const auto missions = engine::Resources::LoadAll<Mission>("Missions");
     ASSERT_GE(missions.size(), 10u);
     ASSERT_LE(missions.size(), 20u);

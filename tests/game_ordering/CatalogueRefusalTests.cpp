@@ -30,13 +30,13 @@ TEST(Catalogue, AProductWithoutABoxIsLeftOutWithAnErrorNamingIt) {
     std::ofstream(assets.path / "Products" / "Loose.json")
         << R"([{"productId": 990, "name": "Loose Apples", "section": "Shelf", "priceInCents": 100,
                "model": "Product_Cereal"}])";
-    store_fixture::TempSaveFolder folder;
+    testing_support::ScratchFolder folder;
     store_fixture::Store store;
-    for (const auto& product : store.manager->ProductDB())
+    for (const auto& product : store.data->ProductDB())
         EXPECT_NE(product->ProductID(), 990);
-    EXPECT_FALSE(store.manager->GetProductById(990));
+    EXPECT_FALSE(store.data->GetProductById(990));
     EXPECT_TRUE(store.world.Log().Contains(engine::LogLevel::Error, "'Loose Apples' (id 990) has no box template"));
-    EXPECT_NE(store.manager->GetProductById(101), nullptr) << "the rest of the catalogue stays";
+    EXPECT_NE(store.data->GetProductById(101), nullptr) << "the rest of the catalogue stays";
 }
 
 } // namespace

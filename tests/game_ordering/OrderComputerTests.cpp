@@ -135,7 +135,7 @@ TEST(OrderComputer, UnitsArriveOneAfterAnotherEachAfterItsOwnOrderTime) {
 }
 
 TEST(OrderComputer, ASaveDuringDeliveryStoresTheUndeliveredValueAndLoadingRefundsIt) {
-    store_fixture::TempSaveFolder folder;
+    testing_support::ScratchFolder folder;
     OrderingStore::Options options;
     options.hasOwnSaveFolder = false;
     Decimal before, pending;
@@ -149,13 +149,13 @@ TEST(OrderComputer, ASaveDuringDeliveryStoresTheUndeliveredValueAndLoadingRefund
         // The first box is still counting down: it counts as undelivered too.
         store.RunFor(1.0f);
         ASSERT_EQ(store.computer->PurchaseOrders().size(), 3u);
-        store.manager->SaveGameClick();
-        pending = store.manager->Data().PendingOrdersValue;
+        store.scene.data->SaveGameClick();
+        pending = store.scene.data->Data().PendingOrdersValue;
         EXPECT_EQ(pending, BoxPrice(*rice) * Decimal(3));
     }
     OrderingStore reloaded(options);
     EXPECT_EQ(reloaded.Money(), before);
-    EXPECT_EQ(reloaded.manager->Data().PendingOrdersValue, Decimal(0));
+    EXPECT_EQ(reloaded.scene.data->Data().PendingOrdersValue, Decimal(0));
     // Refunded, not delivered.
     reloaded.RunFor(8.0f);
     EXPECT_TRUE(engine::FindObjectsOfType<::Box>().empty());

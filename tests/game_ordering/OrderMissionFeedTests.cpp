@@ -51,7 +51,7 @@ struct FedOrders {
         return options;
     }
 
-    const MissionData& Current() const { return *store.manager->Data().CurrentMission; }
+    const MissionData& Current() const { return *store.scene.data->Data().CurrentMission; }
 
     void Choose(const Pick& pick) {
         ASSERT_TRUE(store.monitor->tabs[pick.isFurniture ? 1 : 0]->Press() || IsOnTab(pick.isFurniture ? 1 : 0));
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OrderMissionFeed, ShippedRestockAndFurnishMissionsCompleteOnTheirGoalInUnits) {
     FedOrders orders;
     ASSERT_FALSE(::testing::Test::HasFailure());
-    const DataManager& manager = *orders.store.manager;
+    const DataManager& manager = *orders.store.scene.data;
     EXPECT_EQ(orders.Current().MissionID, 1) << "a new game starts the chain at its first mission";
     int checked = 0;
     for (const auto& mission : engine::Resources::LoadAll<Mission>("Missions")) {
@@ -231,7 +231,7 @@ TEST(OrderMissionFeed, ShippedRestockAndFurnishMissionsCompleteOnTheirGoalInUnit
             ASSERT_NE(piece, nullptr);
             target = piece->Name();
         }
-        orders.store.manager->Data().CurrentMission = MissionData(mission->missionId);
+        orders.store.scene.data->Data().CurrentMission = MissionData(mission->missionId);
         orders.store.SetMoney(Decimal(100000));
 
         if (mission->goalAmount > 1) {

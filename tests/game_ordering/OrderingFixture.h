@@ -2,12 +2,9 @@
 // The order computer in a headless store: the real heads-up display with the order program panel, the player, a
 // store manager with a delivery point (and, when asked, room expansions and a checkout counter), the audio
 // manager, the data manager on a save folder of the test's own, and the computer built as the store scene builds it.
-#include "content/frontend/AudioManagerTemplate.h"
 #include "content/player/HudBuilder.h"
 #include "content/scenes/StoreArea.h"
 #include "content/store/SiteLayout.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -21,7 +18,6 @@
 #include "game/stock/Box.h"
 #include "game/store/Expansion.h"
 #include "game/store/StoreManager.h"
-#include "tests/game_core/StoreFixture.h"
 #include "tests/game_player/PlayerFixture.h"
 
 #include <memory>
@@ -33,13 +29,7 @@ namespace ordering_tests {
 using namespace Quillmarsh::Aislewise;
 using engine::Decimal;
 
-/// One room expansion of a test store: its name, price, level and added customers.
-struct RoomOffer {
-    std::string name;
-    int32_t unlockPrice = 0;
-    int32_t requiredLevel = 0;
-    int32_t additionalCustomers = 0;
-};
+using testing_support::RoomOffer;
 
 struct OrderingStore {
     struct Options {
@@ -52,32 +42,15 @@ struct OrderingStore {
     };
 
     OrderingStore() : OrderingStore(Options{}) {}
-    explicit OrderingStore(const Options& options)
-        : folder(options.hasOwnSaveFolder ? std::make_unique<store_fixture::TempSaveFolder>() : nullptr),
-          dt(options.dt), scene(options.mode) {
-        engine::GameObject* delivery = engine::GameObject::Create("DeliveryPoint");
-        delivery->GetTransform().SetPosition(Delivery);
-        engine::GameObject* storeObject = engine::GameObject::Create("StoreManager");
-        store = storeObject->AddComponent<StoreManager>();
-        store->deliveryPoint = engine::Ref<engine::Transform>(&delivery->GetTransform());
-        for (const RoomOffer& offer : options.expansions) {
-            engine::GameObject* room = engine::GameObject::Create("Expansion " + offer.name);
-            auto* expansion = room->AddComponent<Expansion>();
-            expansion->name = offer.name;
-            expansion->unlockPrice = offer.unlockPrice;
-            expansion->requiredLevel = offer.requiredLevel;
-            expansion->additionalCustomers = offer.additionalCustomers;
-            engine::GameObject::Create("Wall", &room->GetTransform());
-            engine::GameObject::Create("Floor", &room->GetTransform())->SetActive(false);
-            store->expansions.emplace_back(expansion);
-        }
+    explicit OrderingStore(const Options& options) : dt(options.dt), scene(options.mode, options.hasOwnSaveFolder) {
+        scene.dt = dt;
+        scene.WithStoreManager(Delivery).WithExpansions(options.expansions);
+        store = scene.store;
         if (options.hasCounter) {
             counter = engine::GameObject::Create("CheckoutCounter")->AddComponent<CheckoutCounter>();
             store->checkoutCounter = counter;
         }
-        manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
-        RegisterAudioManagerTemplate();
-        engine::Instantiate(kAudioManagerTemplate);
+        scene.WithDataManager().WithAudioManager();
         OrderingContent.BuildStoreScene(*store);
         OrderingContent.BuildHud(HudBuilder::Panels(scene.hud->GetGameObject()), *scene.hud);
         computer = PC::Instance();
@@ -85,25 +58,19 @@ struct OrderingStore {
         Step();
     }
 
-    void Step() { scene.world.Step(dt); }
-    void RunFor(float seconds) { scene.world.RunFor(seconds, dt); }
+    void Step() { scene.Step(); }
+    void RunFor(float seconds) { scene.RunFor(seconds); }
 
-    std::shared_ptr<const Product> ProductNamed(const std::string& name) const {
-        for (const auto& product : manager->ProductDB())
-            if (product->Name() == name)
-                return product;
-        ADD_FAILURE() << "no product " << name;
-        return nullptr;
-    }
+    std::shared_ptr<const Product> ProductNamed(const std::string& name) const { return scene.ProductNamed(name); }
     const Furniture& FurnitureNamed(const std::string& name) const {
-        for (const Furniture* piece : manager->FurnitureDB())
+        for (const Furniture* piece : scene.data->FurnitureDB())
             if (piece->Name() == name)
                 return *piece;
         ADD_FAILURE() << "no furniture " << name;
-        return *manager->FurnitureDB().front();
+        return *scene.data->FurnitureDB().front();
     }
     std::shared_ptr<const License> LicenseNamed(const std::string& name) const {
-        for (const auto& license : manager->LicenseDB())
+        for (const auto& license : scene.data->LicenseDB())
             if (license->Name() == name)
                 return license;
         ADD_FAILURE() << "no licence " << name;
@@ -116,17 +83,11 @@ struct OrderingStore {
         monitor->ToggleActiveScreen(index);
     }
 
-    void SetMoney(Decimal amount) const { manager->SetPlayerMoney(amount); }
-    Decimal Money() const { return manager->PlayerMoney(); }
+    void SetMoney(Decimal amount) const { scene.data->SetPlayerMoney(amount); }
+    Decimal Money() const { return scene.data->PlayerMoney(); }
     const std::string& LastMessage() const { return scene.hud->Message()->Text(); }
     /// Effects played so far, optionally of one sound.
-    size_t Played(std::string_view clip = {}) const {
-        return engine::World::Current()
-            .System<engine::AudioSystem>()
-            .Recording()
-            ->EventsOf(engine::RecordingAudioBackend::EventKind::OneShot, clip)
-            .size();
-    }
+    size_t Played(std::string_view clip = {}) const { return scene.OneShots(clip); }
 
     /// Rows of one kind, in their parent's order.
     template <class Row> std::vector<Row*> Rows(const engine::Ref<engine::Transform>& parent) const {
@@ -142,12 +103,10 @@ struct OrderingStore {
 
     static constexpr engine::Vector3 Delivery{3.0f, 0.3f, 6.0f};
 
-    std::unique_ptr<store_fixture::TempSaveFolder> folder;
     float dt;
     player_tests::PlayerScene scene;
     StoreManager* store = nullptr;
     CheckoutCounter* counter = nullptr;
-    DataManager* manager = nullptr;
     PC* computer = nullptr;
     PCMonitor* monitor = nullptr;
 };

@@ -51,15 +51,15 @@ TEST(ProgramScreen, CategoriesReadAsWords) {
 TEST(ProgramScreen, SetUpListsTheLicensedProductsEveryPieceLicenceAndTheOffers) {
     OrderingStore store;
     std::vector<std::string> licensed;
-    for (const auto& product : store.manager->ProductDB())
+    for (const auto& product : store.scene.data->ProductDB())
         if (product->HasLicense())
             licensed.push_back(product->Name());
     ASSERT_FALSE(licensed.empty());
     EXPECT_EQ(ProductRowNames(store), licensed);
     EXPECT_EQ(store.Rows<FurnitureListing>(store.monitor->furnitureListingParent).size(),
-              store.manager->FurnitureDB().size());
+              store.scene.data->FurnitureDB().size());
     EXPECT_EQ(store.Rows<LicenseListing>(store.monitor->licenseListingParent).size(),
-              store.manager->LicenseDB().size());
+              store.scene.data->LicenseDB().size());
     EXPECT_EQ(OrderingStore::TextOf(store.monitor->cashierPriceText), "Price: $1,000.00");
     EXPECT_EQ(OrderingStore::TextOf(store.monitor->cleanerPriceText), "Price: $500.00");
     EXPECT_EQ(OrderingStore::TextOf(store.monitor->totalPriceText), "Total: $0.00");
@@ -208,8 +208,8 @@ TEST(ProgramScreen, LicenceRowsStayLockedBelowTheirLevelAndUnlockOnce) {
     EXPECT_FALSE(snacks->purchaseButton->interactable);
     EXPECT_TRUE(snacks->IsWaitingForLevel());
 
-    store.manager->AddExperience(store.manager->CalculateExperienceForNextLevel());
-    ASSERT_EQ(store.manager->Data().CurrentLevel, 2);
+    store.scene.data->AddExperience(store.scene.data->CalculateExperienceForNextLevel());
+    ASSERT_EQ(store.scene.data->Data().CurrentLevel, 2);
     EXPECT_EQ(snacks->requirementText->text, "");
     EXPECT_TRUE(snacks->purchaseButton->interactable);
     EXPECT_FALSE(snacks->IsWaitingForLevel());
@@ -228,11 +228,11 @@ TEST(ProgramScreen, LicenceRowsStayLockedBelowTheirLevelAndUnlockOnce) {
     EXPECT_EQ(ProductRowNames(store), expected);
 
     // A row's wait for a level ends with the row.
-    const size_t listeners = store.manager->OnLevelUp.ListenerCount();
+    const size_t listeners = store.scene.data->OnLevelUp.ListenerCount();
     engine::Destroy(&dairy->GetGameObject());
-    EXPECT_EQ(store.manager->OnLevelUp.ListenerCount(), listeners - 1);
-    store.manager->AddExperience(store.manager->CalculateExperienceForNextLevel());
-    EXPECT_EQ(store.manager->Data().CurrentLevel, 3);
+    EXPECT_EQ(store.scene.data->OnLevelUp.ListenerCount(), listeners - 1);
+    store.scene.data->AddExperience(store.scene.data->CalculateExperienceForNextLevel());
+    EXPECT_EQ(store.scene.data->Data().CurrentLevel, 3);
 }
 
 TEST(ProgramScreen, LicenceRowShowsAsManyProductsAsItHasSlots) {

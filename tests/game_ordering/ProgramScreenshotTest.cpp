@@ -46,9 +46,9 @@ bool IsCardboard(const uint8_t* p) {
 class Shooter {
 public:
     Shooter() {
-        std::string error;
-        window = engine::Window::Open("Order program", Width, Height, error);
-        EXPECT_TRUE(window) << error;
+        auto opened = engine::Window::Open("Order program", Width, Height);
+        EXPECT_TRUE(opened) << opened.Error();
+        window = std::move(opened).Value();
         if (window)
             window->UpdateScreenSize();
     }
@@ -61,8 +61,8 @@ public:
                 window->SwapBuffers();
         }
         const std::string path = (std::filesystem::temp_directory_path() / file).string();
-        std::string error;
-        EXPECT_TRUE(engine::World::Current().System<engine::Renderer>().WriteScreenshot(path, error)) << error;
+        const engine::Result<void> shot1 = engine::World::Current().System<engine::Renderer>().WriteScreenshot(path);
+        EXPECT_TRUE(shot1) << shot1.Error();
         std::cerr << "screenshot: " << path << "\n";
         Picture picture;
         EXPECT_TRUE(testing_support::LoadPng(path, picture)) << "cannot read " << path;
@@ -94,8 +94,8 @@ TEST(ProgramScreenshot, EveryTabShowsItsRowsBesideACartOfThreeAndDeliveriesArriv
     OrderingStore::Options options;
     options.expansions = {{"West Wing", 1500, 1, 2}, {"East Wing", 3000, 3, 3}, {"Far Hall", 5000, 5, 0}};
     OrderingStore store(options);
-    std::string error;
-    ASSERT_TRUE(engine::World::Current().System<engine::Renderer>().InitializeGpu(error)) << error;
+    const engine::Result<void> ready = engine::World::Current().System<engine::Renderer>().InitializeGpu();
+    ASSERT_TRUE(ready) << ready.Error();
     LightTheRoom();
 
     // The player turns the computer on from in front of it.

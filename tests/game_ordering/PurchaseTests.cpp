@@ -83,7 +83,7 @@ TEST(Purchases, ExpansionRowsFollowTheBuyingOrderAndTheLevel) {
     ASSERT_TRUE(rows[0]->purchaseButton->Press());
     EXPECT_EQ(rows[0]->requirementText->text, "You already own this expansion.");
     EXPECT_FALSE(rows[0]->purchaseButton->GetGameObject().IsActiveSelf());
-    EXPECT_EQ(store.manager->Data().ExpansionLevel, 1);
+    EXPECT_EQ(store.scene.data->Data().ExpansionLevel, 1);
     EXPECT_EQ(store.Money(), Decimal(8500));
     EXPECT_TRUE(store.store->IsExpansionPurchased(west));
     EXPECT_TRUE(store.store->IsCurrentExpansion(*rows[1]->GetExpansion()));
@@ -96,8 +96,8 @@ TEST(Purchases, ExpansionRowsFollowTheBuyingOrderAndTheLevel) {
            {"<color=#A3333E>Requires Level 3\n<color=#007C77>Previous expansion purchased", false},
            {"<color=#A3333E>Requires Level 5\n<color=#A3333E>Purchase previous expansion", false}});
 
-    while (store.manager->Data().CurrentLevel < 3)
-        store.manager->AddExperience(store.manager->CalculateExperienceForNextLevel());
+    while (store.scene.data->Data().CurrentLevel < 3)
+        store.scene.data->AddExperience(store.scene.data->CalculateExperienceForNextLevel());
     check({{"You already own this expansion.", false},
            {"<color=#007C77>Requires Level 3\n<color=#007C77>Previous expansion purchased", true}});
     EXPECT_FALSE(rows[1]->IsWaiting());
@@ -109,11 +109,11 @@ TEST(Purchases, ExpansionIsRefusedWithoutMoneyAndPastTheLast) {
     store.SetMoney(Decimal(1499));
     EXPECT_FALSE(store.store->PurchaseExpansion());
     EXPECT_EQ(store.LastMessage(), "You don't have enough money!");
-    EXPECT_EQ(store.manager->Data().ExpansionLevel, 0);
+    EXPECT_EQ(store.scene.data->Data().ExpansionLevel, 0);
 
     // Bought row after row, as the program offers them.
-    while (store.manager->Data().CurrentLevel < 5)
-        store.manager->AddExperience(store.manager->CalculateExperienceForNextLevel());
+    while (store.scene.data->Data().CurrentLevel < 5)
+        store.scene.data->AddExperience(store.scene.data->CalculateExperienceForNextLevel());
     store.SetMoney(Decimal(9500));
     store.ShowScreen(3);
     for (ExpansionListing* row : store.Rows<ExpansionListing>(store.monitor->expansionListingParent))
@@ -126,7 +126,7 @@ TEST(Purchases, ExpansionIsRefusedWithoutMoneyAndPastTheLast) {
     int raised = 0;
     store.store->OnExpansionPurchased.Subscribe([&raised](int32_t) { ++raised; });
     EXPECT_FALSE(store.store->PurchaseExpansion());
-    EXPECT_EQ(store.manager->Data().ExpansionLevel, 3);
+    EXPECT_EQ(store.scene.data->Data().ExpansionLevel, 3);
     EXPECT_EQ(store.Money(), Decimal(100000));
     EXPECT_EQ(raised, 0);
 }

@@ -103,7 +103,7 @@ TEST(Message, NewLineReplacesTheOldAtOnceAndStaysItsOwnFullTime) {
 }
 
 TEST(InteractMessage, HintsFollowThePreferenceAtEveryCall) {
-    hud_fixture::ScopedConfigFolder prefs;
+    testing_support::ScratchFolder prefs{"AISLEWISE_CONFIG_DIR"};
     testing_support::TestWorld tw;
     engine::GameObject* go = engine::GameObject::Create("Hint");
     auto* label = engine::GameObject::Create("Text", &go->GetTransform())->AddComponent<engine::ui::Text>();
@@ -129,7 +129,7 @@ TEST(InteractMessage, HintsFollowThePreferenceAtEveryCall) {
 }
 
 TEST(InteractMessage, LineAuthoredHiddenShowsOnItsFirstDisplay) {
-    hud_fixture::ScopedConfigFolder prefs;
+    testing_support::ScratchFolder prefs{"AISLEWISE_CONFIG_DIR"};
     testing_support::TestWorld tw;
     engine::GameObject* go = engine::GameObject::Create("Hint");
     go->SetActive(false);

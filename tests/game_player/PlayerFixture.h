@@ -11,7 +11,6 @@
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
-#include "engine/input/InputSource.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -28,7 +27,9 @@
 #include "game/player/UIManager.h"
 #include "game/stock/Box.h"
 #include "game/stock/Shelf.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/game/GameFixture.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -44,20 +45,11 @@ using Quillmarsh::Aislewise::GameConfig;
 using Quillmarsh::Aislewise::IInteractable;
 using Quillmarsh::Aislewise::LayerMaskExtensions;
 
-constexpr float kDt = 1.0f / 60.0f;
+constexpr float kDt = testing_support::GameFixture::kDt;
 /// Where the view looks from when the player stands at the origin facing +Z.
 constexpr float kEyeHeight = 1.6f;
 
-/// Mouse buttons pressed and released between frames, as the window would report them.
-class MouseFeed final : public engine::InputSource {
-public:
-    std::vector<std::function<void(engine::InputFeed&)>> pending;
-    void Sample(engine::InputFeed& feed) override {
-        for (auto& event : pending)
-            event(feed);
-        pending.clear();
-    }
-};
+using testing_support::MouseFeed;
 
 /// Something to use that records what the player did to it; optionally enters a state when used, as picking
 /// up a box or taking the counter would.
@@ -102,44 +94,16 @@ public:
     void OnDefocused() override {}
 };
 
-class PlayerScene {
+/// The player's corner of the store from the shared builder, with the suite's own pieces placed in view.
+class PlayerScene : public testing_support::GameFixture {
 public:
-    explicit PlayerScene(ControlMode mode = ControlMode::PC) {
-        GameConfig::SetControlModeOverride(mode);
-        Quillmarsh::Aislewise::RegisterGameSounds();
-        Quillmarsh::Aislewise::Content::RegisterAll();
-        Quillmarsh::Aislewise::RegisterPlayerTemplate();
-        config = GameConfig::Instance();
-        engine::Cursor::lockState = engine::CursorLockMode::None;
-        engine::Cursor::visible = true;
-
-        auto feed = std::make_unique<MouseFeed>();
-        mouse = feed.get();
-        world.World().System<engine::InputSystem>().SetSource(std::move(feed));
-
-        engine::GameObject* floor = engine::GameObject::Create("Floor");
-        floor->SetLayer(Layer(config->GroundLayer()));
-        auto* floorCollider = floor->AddComponent<engine::BoxCollider>();
-        floorCollider->size = {60, 1, 60};
-        floorCollider->center = {0, -0.5f, 0};
-
-        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        // As a scene load builds it: the display wakes once all its references are set.
-        world.World().BeginBuild();
-        Quillmarsh::Aislewise::HudBuilder::Build();
-        world.World().EndBuild();
-        hud = UIManager::Instance();
-        player = engine::Instantiate("Player", {0, 0, 0}, {1, 0, 0, 0})->GetComponent<PlayerController>();
+    /// `hasOwnSaveFolder`: a scratch save folder before anything else, for the suites that add a data manager.
+    explicit PlayerScene(ControlMode mode = ControlMode::PC, bool hasOwnSaveFolder = false) {
+        if (hasOwnSaveFolder)
+            WithSaveFolder();
+        WithControlMode(mode).WithPlayer();
         // One frame: starts run and the camera takes the player's view.
         world.Step(kDt);
-    }
-
-    ~PlayerScene() {
-        for (const char* axis : {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "Look X", "Look Y"})
-            engine::Input::SetVirtualAxis(axis, 0.0f);
-        engine::Input::SetVirtualButton("Interact", false);
-        GameConfig::SetControlModeOverride(std::nullopt);
-        engine::Time::timeScale = 1.0f;
     }
 
     static int Layer(Quillmarsh::Aislewise::LayerMask mask) { return LayerMaskExtensions::ToSingleLayer(mask); }
@@ -250,11 +214,6 @@ public:
         return outline && outline->IsEnabled();
     }
 
-    testing_support::TestWorld world;
-    const GameConfig* config = nullptr;
-    UIManager* hud = nullptr;
-    PlayerController* player = nullptr;
-    MouseFeed* mouse = nullptr;
 };
 
 } // namespace player_tests

@@ -1,7 +1,7 @@
 // The store scene's panels as a player sees them: each full-screen panel, opened in the real store scene in both
 // control modes and at two screen sizes, with a message showing and a customer's bubble up. Nothing drawn after a
 // panel's button or text (the display, the message log, a bubble) may cover it, and no visible text of the display
-// or the panel may run out of its rect.
+// or the panel may run out of its rect. Working the counter, the display leaves the counter's own screen in view.
 #include "tests/game_player/HudFixture.h"
 
 #include "content/scenes/SceneRegistry.h"
@@ -20,6 +20,7 @@
 #include "game/save/SummaryData.h"
 #include "game/customers/CashRegister.h"
 #include "game/customers/ChatBubble.h"
+#include "game/customers/CheckoutCounter.h"
 #include "game/customers/PaymentTerminal.h"
 #include "game/frontend/SettingsWindow.h"
 #include "game/ordering/PCMonitor.h"
@@ -27,7 +28,9 @@
 #include "game/stock/LabelCustomizer.h"
 #include "game/stock/PriceCustomizer.h"
 #include "game/stock/Shelf.h"
+#include "game/player/PlayerController.h"
 #include "game/store/SkipDialog.h"
+#include "game/store/StoreManager.h"
 #include "game/store/StoreTitle.h"
 #include "game/store/SummaryScreen.h"
 #include "game/store/VirtualKeyboard.h"
@@ -135,8 +138,8 @@ std::string Describe(const engine::ui::Graphic& graphic) {
     return path;
 }
 
-/// What hides the panel's buttons and texts: the screen's edge, or graphics outside the panel drawn after them over
-/// the same pixels.
+/// What hides the panel's buttons and texts: the screen's edge, graphics outside the panel drawn after them over the
+/// same pixels, or another of the panel's buttons drawn over them.
 std::vector<std::string> Covered(const engine::GameObject& panel, const std::vector<Drawn>& drawn) {
     std::vector<std::string> faults;
     const Rect screen{0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
@@ -147,7 +150,15 @@ std::vector<std::string> Covered(const engine::GameObject& panel, const std::vec
             control.screen.Max().x > screen.Max().x + 1 || control.screen.Max().y > screen.Max().y + 1)
             faults.push_back(Describe(*control.graphic) + " is cut by the screen's edge");
         for (const Drawn& over : drawn) {
-            if (over.order <= control.order || IsUnder(over.graphic->GetGameObject(), panel))
+            if (over.order <= control.order)
+                continue;
+            // Inside the panel only another of its buttons can hide a control; a control's own parts and the
+            // backdrop it sits on cannot.
+            const engine::GameObject& overObject = over.graphic->GetGameObject();
+            if (IsUnder(overObject, panel) &&
+                (!overObject.GetComponent<engine::ui::Selectable>() ||
+                 IsUnder(control.graphic->GetGameObject(), overObject) ||
+                 IsUnder(overObject, control.graphic->GetGameObject())))
                 continue;
             const Rect shared = control.screen.Intersect(over.screen);
             if (shared.width > 1.0f && shared.height > 1.0f)
@@ -277,7 +288,7 @@ struct LayoutCase {
 class ScreenLayoutTest : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(ScreenLayoutTest, NoOpenPanelIsCoveredAndNoTextIsCut) {
-    hud_fixture::ScopedConfigFolder config;
+    testing_support::ScratchFolder config{"AISLEWISE_CONFIG_DIR"};
     ScopedDataFolder data;
     hud_fixture::ScopedControlMode mode(GetParam().mode);
     for (const PanelCase& panelCase : Panels()) {
@@ -303,6 +314,78 @@ TEST_P(ScreenLayoutTest, NoOpenPanelIsCoveredAndNoTextIsCut) {
             ADD_FAILURE() << fault;
         for (const std::string& fault : Clipped(drawn))
             ADD_FAILURE() << fault;
+    }
+}
+
+/// The counter's screen in window pixels, its corners projected with the matrices the renderer draws the world with.
+Rect ProjectedScreen(const engine::ui::Text& anyLabel) {
+    const engine::ui::RectTransform* screen = anyLabel.Rect()->ParentRect();
+    const engine::ui::Canvas* canvas = screen ? screen->RootCanvas() : nullptr;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!canvas || !camera)
+        return {};
+    const engine::Matrix4 toClip = camera->GlProjectionMatrix() * camera->GlViewMatrix();
+    const Rect r = screen->CanvasRect();
+    engine::Vector2 lo(1e30f), hi(-1e30f);
+    for (engine::Vector2 corner : {r.Min(), r.Max(), engine::Vector2(r.x, r.Max().y), engine::Vector2(r.Max().x, r.y)}) {
+        const engine::Vector4 clip = toClip * engine::Vector4(canvas->CanvasToWorld(corner), 1.0f);
+        if (clip.w <= 1e-4f)
+            return {};
+        const engine::Vector2 pixel{(clip.x / clip.w + 1) * 0.5f * static_cast<float>(engine::Screen::width),
+                                    (clip.y / clip.w + 1) * 0.5f * static_cast<float>(engine::Screen::height)};
+        lo = glm::min(lo, pixel);
+        hi = glm::max(hi, pixel);
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+TEST_P(ScreenLayoutTest, WorkingTheCounterNothingOfTheDisplayCoversTheCountersScreen) {
+    testing_support::ScratchFolder config{"AISLEWISE_CONFIG_DIR"};
+    ScopedDataFolder data;
+    hud_fixture::ScopedControlMode mode(GetParam().mode);
+    Store store(GetParam().width, GetParam().height);
+    ASSERT_NE(store.display, nullptr);
+    PlayerController* player = engine::FindObjectOfType<PlayerController>();
+    CheckoutCounter* counter = StoreManager::Instance() ? StoreManager::Instance()->checkoutCounter.Get() : nullptr;
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(counter->giveAmount.Get(), nullptr);
+    counter->Interact(*player);
+    store.Settle();
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(counter->cashierCamera.Get(), nullptr);
+    ASSERT_LT(glm::length(camera->GetTransform().Position() - counter->cashierCamera->GetTransform().Position()),
+              0.01f)
+        << "the view is the cashier's";
+
+    const Rect screen = ProjectedScreen(*counter->giveAmount);
+    const Rect window{0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
+    ASSERT_GT(screen.width, 50.0f) << "the counter's screen is in view";
+    EXPECT_GE(screen.x, 0);
+    EXPECT_GE(screen.y, 0);
+    EXPECT_LE(screen.Max().x, window.Max().x);
+    EXPECT_LE(screen.Max().y, window.Max().y);
+    // Before a payment, and with the register or the terminal up: the change to give and the amount to type are
+    // read off the screen while the panel is in use.
+    const std::vector<std::pair<const char*, std::function<void(UIManager&)>>> moments{
+        {"between customers", [](UIManager&) {}},
+        {"register up", [](UIManager& d) { d.CashRegister()->Open(); }},
+        {"terminal up", [](UIManager& d) { d.PaymentTerminal()->Open(); }},
+    };
+    for (const auto& [moment, open] : moments) {
+        SCOPED_TRACE(moment);
+        open(*store.display);
+        store.Settle(0.8f);
+        for (const Drawn& item : DrawList()) {
+            const Rect shared = item.screen.Intersect(screen);
+            if (shared.width > 1.0f && shared.height > 1.0f)
+                ADD_FAILURE() << Describe(*item.graphic) << " covers the counter's screen at (" << screen.x << ", "
+                              << screen.y << ") " << screen.width << "x" << screen.height;
+        }
+        store.display->CashRegister()->Close();
+        store.display->PaymentTerminal()->Close();
+        store.Settle(0.8f);
     }
 }
 

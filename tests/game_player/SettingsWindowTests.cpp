@@ -2,12 +2,8 @@
 // the backdrop and the panel do, the way back to the menu and the privacy link.
 #include "tests/game_player/HudFixture.h"
 
-#include "content/frontend/AudioManagerTemplate.h"
-#include "content/frontend/GameSounds.h"
 #include "content/frontend/SettingsPanel.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/ui/EventSystem.h"
@@ -27,20 +23,16 @@
 #include <string>
 
 using namespace Quillmarsh::Aislewise;
-using hud_fixture::BuildHud;
 using hud_fixture::FindAny;
 
 namespace {
 
 /// The display with its pause menu past its first frame, on preferences of the test's own.
 struct SettingsScene {
-    explicit SettingsScene(ControlMode m = ControlMode::PC, bool withAudio = false) : mode(m) {
-        hud = &BuildHud(tw);
-        if (withAudio) {
-            RegisterGameSounds();
-            RegisterAudioManagerTemplate();
-            engine::Instantiate(kAudioManagerTemplate);
-        }
+    explicit SettingsScene(ControlMode m = ControlMode::PC, bool withAudio = false) {
+        hud = game.WithControlMode(m).WithScreen().WithHud().hud;
+        if (withAudio)
+            game.WithAudioManager();
         tw.Step();
         window = hud->pauseMenu.Get();
     }
@@ -50,13 +42,7 @@ struct SettingsScene {
         engine::AudioMixer::Main().GetFloat(parameter, decibels);
         return decibels;
     }
-    size_t Clicks() {
-        return tw.World()
-            .System<engine::AudioSystem>()
-            .Recording()
-            ->EventsOf(engine::RecordingAudioBackend::EventKind::OneShot)
-            .size();
-    }
+    size_t Clicks() const { return game.OneShots(); }
     /// A press and release of the left button at a screen point, then one more frame.
     void ClickAt(engine::Vector2 point) {
         hud_fixture::ScriptInput(tw, fmt::format(R"({{"frame": 1, "type": "mouseMove", "x": {0}, "y": {1}}},
@@ -69,9 +55,9 @@ struct SettingsScene {
         return FindAny(name)->GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
     }
 
-    hud_fixture::ScopedConfigFolder prefs;
-    hud_fixture::ScopedControlMode mode;
-    testing_support::TestWorld tw;
+    testing_support::ScratchFolder prefs{"AISLEWISE_CONFIG_DIR"};
+    testing_support::GameFixture game;
+    testing_support::TestWorld& tw = game.world;
     UIManager* hud = nullptr;
     SettingsWindow* window = nullptr;
 };
@@ -116,12 +102,12 @@ TEST(SettingsWindow, SlidersStoreTheirPositionAndSetTheMixerInDecibels) {
 }
 
 TEST(SettingsWindow, StoredVolumesAreAppliedWhenTheNextSceneStarts) {
-    hud_fixture::ScopedConfigFolder prefs;
+    testing_support::ScratchFolder prefs{"AISLEWISE_CONFIG_DIR"};
     engine::PlayerPrefs::SetFloat(SettingsWindow::BgmPreference, 0.1f);
     engine::PlayerPrefs::SetFloat(SettingsWindow::SfxPreference, 0.0f);
-    hud_fixture::ScopedControlMode mode(ControlMode::PC);
-    testing_support::TestWorld tw;
-    UIManager& hud = BuildHud(tw);
+    testing_support::GameFixture game;
+    testing_support::TestWorld& tw = game.world;
+    UIManager& hud = *game.WithControlMode(ControlMode::PC).WithScreen().WithHud().hud;
     tw.Step();
     EXPECT_FLOAT_EQ(hud.pauseMenu->bgmSlider->Value(), 0.1f);
     float decibels = 0.0f;
@@ -219,7 +205,7 @@ TEST(SettingsWindow, CloseButtonClosesAndThePrivacyButtonOpensThePolicy) {
 }
 
 TEST(SettingsWindow, BackToTheMenuLoadsSceneZeroWithoutSaving) {
-    store_fixture::TempSaveFolder saves;
+    testing_support::ScratchFolder saves;
     engine::World::RegisterScene(0, "Menu Stand-in", [](engine::Scene&) { engine::GameObject::Create("MenuMarker"); });
     SettingsScene scene;
     engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
@@ -232,7 +218,7 @@ TEST(SettingsWindow, BackToTheMenuLoadsSceneZeroWithoutSaving) {
 }
 
 TEST(SettingsWindow, WorksWithoutDisplayAudioOrReferences) {
-    hud_fixture::ScopedConfigFolder prefs;
+    testing_support::ScratchFolder prefs{"AISLEWISE_CONFIG_DIR"};
     testing_support::TestWorld tw;
     auto* window = engine::GameObject::Create("BareWindow")->AddComponent<SettingsWindow>();
     tw.Step();

@@ -1,6 +1,7 @@
 #include "tests/game_player/HudFixture.h"
 
 #include "content/frontend/SettingsPanel.h"
+#include "content/player/HudBuilder.h"
 #include "game/frontend/SettingsWindow.h"
 
 #include "engine/core/Log.h"
@@ -24,7 +25,6 @@
 #include <string>
 
 using namespace Quillmarsh::Aislewise;
-using hud_fixture::BuildHud;
 using hud_fixture::FindAny;
 
 namespace {
@@ -44,9 +44,8 @@ TEST(UIManager, ModeSelectionAtStart) {
         {"Mobile", ControlMode::Mobile, false, false},
     };
     for (const Case& c : cases) {
-        hud_fixture::ScopedControlMode mode(c.mode);
-        testing_support::TestWorld tw;
-        UIManager& hud = BuildHud(tw);
+        testing_support::GameFixture game;
+        UIManager& hud = *game.WithControlMode(c.mode).WithScreen().WithHud().hud;
         ASSERT_EQ(UIManager::Instance(), &hud) << c.name;
         EXPECT_EQ(hud.IsMobileControl(), !c.promptsShown) << c.name;
         EXPECT_EQ(hud.actionPromptsParent->GetGameObject().IsActiveSelf(), c.promptsShown) << c.name;
@@ -84,9 +83,8 @@ TEST(UIManager, ModeSelectionAtStart) {
 
 TEST(UIManager, CrosshairRulesTheCursorOnlyWithMouseAndKeyboard) {
     for (ControlMode m : {ControlMode::PC, ControlMode::Mobile}) {
-        hud_fixture::ScopedControlMode mode(m);
-        testing_support::TestWorld tw;
-        UIManager& hud = BuildHud(tw);
+        testing_support::GameFixture game;
+        UIManager& hud = *game.WithControlMode(m).WithScreen().WithHud().hud;
         engine::Cursor::visible = true;
         engine::Cursor::lockState = engine::CursorLockMode::None;
         hud.ToggleCrosshair(false);
@@ -113,8 +111,8 @@ TEST(UIManager, HoldProgressShowsAboveOneFifth) {
         {"Zero", 0.0f, false, 0.0f}, {"AtThreshold", 0.2f, false, 0.0f},     {"JustAbove", 0.21f, true, 0.21f},
         {"Half", 0.5f, true, 0.5f},  {"BeyondFullIsFull", 1.4f, true, 1.0f}, {"BackToZeroHides", 0.0f, false, 0.0f},
     };
-    testing_support::TestWorld tw;
-    UIManager& hud = BuildHud(tw);
+    testing_support::GameFixture game;
+    UIManager& hud = *game.WithScreen().WithHud().hud;
     for (const Case& c : cases) {
         hud.UpdateHoldProgress(c.progress);
         EXPECT_EQ(IsShown(hud.holdProgressImage.Get()), c.shown) << c.name;
@@ -135,8 +133,8 @@ TEST(UIManager, DeliveryTimerTexts) {
         {"MinutesAndSeconds", 75, "01:15", true},  {"HoursAreDropped", 3661, "01:01", true},
         {"DoneShowsThenHides", 0, "00:00", false},
     };
-    testing_support::TestWorld tw;
-    UIManager& hud = BuildHud(tw);
+    testing_support::GameFixture game;
+    UIManager& hud = *game.WithScreen().WithHud().hud;
     engine::GameObject* panel = FindAny("DeliveryTimer");
     for (const Case& c : cases) {
         hud.UpdateDeliveryTimer(c.seconds);
@@ -152,9 +150,8 @@ TEST(UIManager, DeliveryTimerTexts) {
 
 TEST(UIManager, ToggleActionUIKeepsOnlyTheLatestHandler) {
     for (ControlMode m : {ControlMode::PC, ControlMode::Mobile}) {
-        hud_fixture::ScopedControlMode mode(m);
-        testing_support::TestWorld tw;
-        UIManager& hud = BuildHud(tw);
+        testing_support::GameFixture game;
+        UIManager& hud = *game.WithControlMode(m).WithScreen().WithHud().hud;
         int first = 0, second = 0;
         hud.ToggleActionUI(ActionType::Place, true, [&] { ++first; });
         hud.ToggleActionUI(ActionType::Place, true, [&] { ++second; });
@@ -175,9 +172,9 @@ TEST(UIManager, ToggleActionUIKeepsOnlyTheLatestHandler) {
 }
 
 TEST(UIManager, PromptReachesItsHandlerThroughTheDisplay) {
-    hud_fixture::ScopedControlMode mode(ControlMode::PC);
-    testing_support::TestWorld tw;
-    UIManager& hud = BuildHud(tw);
+    testing_support::GameFixture game;
+    testing_support::TestWorld& tw = game.world;
+    UIManager& hud = *game.WithControlMode(ControlMode::PC).WithScreen().WithHud().hud;
     int thrown = 0;
     hud.ToggleActionUI(ActionType::Throw, true, [&] { ++thrown; });
     hud_fixture::ScriptInput(tw, R"({"frame": 1, "type": "keyDown", "key": "Q"},
@@ -209,9 +206,9 @@ TEST(UIManager, MissingReferencesAreReportedOnceAndIgnored) {
 }
 
 TEST(UIManager, PauseKeyWithoutASettingsWindowIsReportedAndChangesNothing) {
-    hud_fixture::ScopedControlMode mode(ControlMode::PC);
-    testing_support::TestWorld tw;
-    UIManager& hud = BuildHud(tw);
+    testing_support::GameFixture game;
+    testing_support::TestWorld& tw = game.world;
+    UIManager& hud = *game.WithControlMode(ControlMode::PC).WithScreen().WithHud().hud;
     hud.pauseMenu.Reset();
     hud_fixture::ScriptInput(tw, R"({"frame": 1, "type": "keyDown", "key": "Escape"},
                                     {"frame": 2, "type": "keyUp", "key": "Escape"},
@@ -237,9 +234,9 @@ TEST(UIManager, SaveButtonsWithoutADataManagerSaveNothingAndSaySo) {
         {ControlMode::Mobile, SettingsPanel::SaveButtonName, true},
     };
     for (const Case& c : cases) {
-        hud_fixture::ScopedControlMode mode(c.mode);
-        testing_support::TestWorld tw;
-        UIManager& hud = BuildHud(tw);
+        testing_support::GameFixture game;
+        testing_support::TestWorld& tw = game.world;
+        UIManager& hud = *game.WithControlMode(c.mode).WithScreen().WithHud().hud;
         tw.Step();
         hud.pauseMenu->Open();
         tw.Log().Clear();
@@ -250,9 +247,9 @@ TEST(UIManager, SaveButtonsWithoutADataManagerSaveNothingAndSaySo) {
 }
 
 TEST(UIManager, WidgetsCatchThePointerOnlyWhereThePlayerOperatesThem) {
-    hud_fixture::ScopedControlMode mode(ControlMode::Mobile);
-    testing_support::TestWorld tw;
-    UIManager& hud = BuildHud(tw);
+    testing_support::GameFixture game;
+    testing_support::TestWorld& tw = game.world;
+    UIManager& hud = *game.WithControlMode(ControlMode::Mobile).WithScreen().WithHud().hud;
     hud.ToggleActionUI(ActionType::Open, true, [] {});
     auto& events = engine::ui::EventSystem::Current();
     struct Case {
@@ -293,9 +290,8 @@ TEST(UIManager, ClosingAnOverlayRestoresThePointerFromThePlayersState) {
         {"Busy", PlayerState::Busy, false},
     };
     for (const Case& c : cases) {
-        hud_fixture::ScopedControlMode mode(ControlMode::PC);
-        testing_support::TestWorld tw;
-        UIManager& hud = BuildHud(tw);
+        testing_support::GameFixture game;
+        UIManager& hud = *game.WithControlMode(ControlMode::PC).WithScreen().WithHud().hud;
         auto* player = engine::GameObject::Create("Player")->AddComponent<PlayerController>();
         player->StateManager().PushState(c.state);
         // An overlay was open: crosshair hidden, pointer free.
@@ -312,9 +308,9 @@ TEST(UIManager, ClosingAnOverlayRestoresThePointerFromThePlayersState) {
 namespace {
 
 TEST(UIManager, LockedPointerAimsThroughTheDisplayAtTheWorld) {
-    hud_fixture::ScopedControlMode mode(ControlMode::PC);
-    testing_support::TestWorld tw;
-    UIManager& hud = BuildHud(tw);
+    testing_support::GameFixture game;
+    testing_support::TestWorld& tw = game.world;
+    UIManager& hud = *game.WithControlMode(ControlMode::PC).WithScreen().WithHud().hud;
     // Everything that can show around the crosshair while the player aims.
     for (ActionType t : {ActionType::Throw, ActionType::Open, ActionType::Place, ActionType::Take})
         hud.ToggleActionUI(t, true, [] {});

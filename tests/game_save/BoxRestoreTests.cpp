@@ -18,7 +18,7 @@
 namespace {
 
 using namespace store_tests;
-using store_fixture::TempSaveFolder;
+using testing_support::ScratchFolder;
 
 BoxData SavedBox(const char* name, engine::Vector3 at, float yaw = 0.0f) {
     BoxData record;
@@ -181,7 +181,7 @@ bool AllRestWhereTheyShould(const char* what, const std::vector<engine::Vector3>
 }
 
 Templates ReadTemplates() {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     Site site;
     Templates templates{PieceOf("ShelvingUnit_Large"), PieceOf("ShelvingUnit_Low")};
     const engine::Transform* point = site.store->DeliveryPoint();
@@ -196,7 +196,7 @@ TEST(BoxRestoreTest, TenLoadSaveCyclesKeepEveryBoxAndPieceWithinACentimetre) {
     ASSERT_FALSE(HasFailure());
     for (const RestoreCase& c : Cases(templates)) {
         SCOPED_TRACE(c.name);
-        TempSaveFolder folder;
+        ScratchFolder folder;
         GameData saved;
         saved.Initialize("STAY MART", 500, 8, 0);
         saved.SavedFurnitures = c.furniture;
@@ -220,7 +220,7 @@ TEST(BoxRestoreTest, TenLoadSaveCyclesKeepEveryBoxAndPieceWithinACentimetre) {
 TEST(BoxRestoreTest, RestoredBoxesAndPiecesOnThemAreAsleepFromTheFirstFrame) {
     const Templates templates = ReadTemplates();
     ASSERT_FALSE(HasFailure());
-    TempSaveFolder folder;
+    ScratchFolder folder;
     RestoreCase c{"Stack"};
     c.Stack("Box_Small", 0.205f, {1.0f, -0.002f, 1.0f}, 4, 0.0f, 0.205f);
     c.Add("Box_Medium", {-1.0f, 0.0f, 1.0f}, 10.0f, 0.0f);

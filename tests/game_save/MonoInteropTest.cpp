@@ -61,8 +61,8 @@ TEST_P(MonoInterop, WeReadTheRuntimesFileWithEveryFieldEqual) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const GameDataSerializer::ReadResult read = GameDataSerializer::FromBytes(bytes);
-    ASSERT_TRUE(read.Ok()) << read.Error;
-    EXPECT_EQ(save_cases::Dump(read.Data), save_cases::Dump(GetParam().Make()));
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(save_cases::Dump(read.Value()), save_cases::Dump(GetParam().Make()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MonoInterop,

@@ -23,7 +23,7 @@ TEST(SaveCorruption, EveryTruncationIsRefused) {
     for (size_t length = 0; length < bytes.size(); ++length) {
         const auto read = GameDataSerializer::FromBytes(std::span(bytes.data(), length));
         ASSERT_FALSE(read.Ok()) << "a file cut to " << length << " bytes was accepted";
-        ASSERT_NE(read.Error.find("damaged"), std::string::npos) << read.Error;
+        ASSERT_NE(read.Error().find("damaged"), std::string::npos) << read.Error();
     }
 }
 
@@ -37,7 +37,7 @@ TEST(SaveCorruption, EveryBitFlipReadsOrIsRefusedCleanly) {
             bytes[i] ^= static_cast<uint8_t>(1u << bit);
             if (!read.Ok()) {
                 ++refused;
-                ASSERT_FALSE(read.Error.empty());
+                ASSERT_FALSE(read.Error().empty());
             }
         }
     }
@@ -48,8 +48,8 @@ TEST(SaveCorruption, EveryBitFlipReadsOrIsRefusedCleanly) {
 // Reads the valid file into a graph, lets the case damage it, and writes it back.
 std::vector<uint8_t> Damaged(const std::function<void(nrbf::Graph&)>& damage) {
     nrbf::ReadResult read = nrbf::Reader::Read(FullBytes());
-    EXPECT_TRUE(read.Ok()) << read.Error;
-    nrbf::Graph& graph = read.Data;
+    EXPECT_TRUE(read.Ok()) << read.Error();
+    nrbf::Graph& graph = read.Value();
     for (uint32_t i = 0; i < graph.LayoutCount(); ++i) {
         const std::string& name = graph.Layout(i).Name;
         graph.Layout(i).IsValueType =
@@ -96,7 +96,7 @@ class SaveDamage : public testing::TestWithParam<DamageCase> {};
 TEST_P(SaveDamage, IsRefusedWithItsReason) {
     const auto read = GameDataSerializer::FromBytes(Damaged(GetParam().Damage));
     ASSERT_FALSE(read.Ok());
-    EXPECT_NE(read.Error.find(GetParam().Expected), std::string::npos) << read.Error;
+    EXPECT_NE(read.Error().find(GetParam().Expected), std::string::npos) << read.Error();
 }
 
 const std::string BoxName = "Quillmarsh.Aislewise.BoxData";

@@ -52,7 +52,7 @@ TEST(SaveLimitTest, ASaveBeyondWhatTheStoreHoldsIsRefusedAndKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempSaveFolder folder;
+        ScratchFolder folder;
         GameData big;
         big.Initialize("HUGE MART", 777, 8, 0);
         c.fill(big);
@@ -60,7 +60,7 @@ TEST(SaveLimitTest, ASaveBeyondWhatTheStoreHoldsIsRefusedAndKept) {
         const std::string bytes = folder.Bytes(folder.SaveFile());
 
         Store store;
-        DataManager& manager = *store.manager;
+        DataManager& manager = *store.data;
         ASSERT_TRUE(manager.IsLoaded());
         EXPECT_NE(manager.LoadError().find("more than"), std::string::npos) << manager.LoadError();
         EXPECT_TRUE(manager.Data().SavedBoxes.empty());

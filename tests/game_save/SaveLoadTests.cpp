@@ -45,11 +45,11 @@ void WriteSave(const GameData& data) {
 }
 
 TEST(SaveLoadTest, StoreRoundTripsThroughTheDataManager) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     int cereal = 0, spaghetti = 0;
     {
         Store store;
-        DataManager& manager = *store.manager;
+        DataManager& manager = *store.data;
         cereal = manager.ProductDB().front()->ProductID();
         spaghetti = manager.ProductDB()[1]->ProductID();
         auto& unit = Spawn<ShelvingUnit>("ShelvingUnit_Small", {2, 0, 3}, 90.0f);
@@ -74,7 +74,7 @@ TEST(SaveLoadTest, StoreRoundTripsThroughTheDataManager) {
     }
     {
         Store store([] { Spawn<ShelvingUnit>("Fridge", {0, 0, 0}); });
-        DataManager& manager = *store.manager;
+        DataManager& manager = *store.data;
         ASSERT_TRUE(manager.IsLoaded());
         EXPECT_TRUE(manager.LoadError().empty());
         EXPECT_EQ(manager.PlayerMoney().ToString(), "1234.5");
@@ -105,13 +105,13 @@ TEST(SaveLoadTest, StoreRoundTripsThroughTheDataManager) {
 }
 
 TEST(SaveLoadTest, MoneyInTransitIsRefundedOnLoad) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     GameData saved = NewGame();
     saved.PendingOrdersValue = *Decimal::Parse("150.25");
     saved.UnpaidProductsValue = Decimal(20);
     WriteSave(saved);
     Store store;
-    const GameData& data = store.manager->Data();
+    const GameData& data = store.data->Data();
     EXPECT_EQ(data.PlayerMoney, *Decimal::Parse("670.25"));
     EXPECT_EQ(data.CurrentSummary.TotalRevenues, *Decimal::Parse("170.25"));
     EXPECT_EQ(data.PendingOrdersValue, Decimal(0));
@@ -120,7 +120,7 @@ TEST(SaveLoadTest, MoneyInTransitIsRefundedOnLoad) {
 }
 
 TEST(SaveLoadTest, UnusableEntriesAreSkippedAndTheRestLoads) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     GameData saved = NewGame();
     auto box = [](const char* name, int product, int quantity) {
         BoxData record;
@@ -146,7 +146,7 @@ TEST(SaveLoadTest, UnusableEntriesAreSkippedAndTheRestLoads) {
     WriteSave(saved);
 
     Store store;
-    ASSERT_TRUE(store.manager->IsLoaded());
+    ASSERT_TRUE(store.data->IsLoaded());
     auto units = engine::FindObjectsOfType<ShelvingUnit>();
     ASSERT_EQ(units.size(), 1u);
     EXPECT_EQ(units[0]->Shelves()[0]->Quantity(), 0);
@@ -166,7 +166,7 @@ TEST(SaveLoadTest, UnusableEntriesAreSkippedAndTheRestLoads) {
 }
 
 TEST(SaveLoadTest, ANegativeShelfQuantityLoadsAnEmptyShelf) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     GameData saved = NewGame();
     FurnitureData unit;
     unit.FurnitureID = 1;
@@ -188,7 +188,7 @@ TEST(SaveLoadTest, ANegativeShelfQuantityLoadsAnEmptyShelf) {
     ASSERT_NE(shelves[2]->Product(), nullptr);
 }
 
-std::string ValidSaveBytes(TempSaveFolder& folder) {
+std::string ValidSaveBytes(ScratchFolder& folder) {
     WriteSave(NewGame());
     return folder.Bytes(folder.SaveFile());
 }
@@ -213,11 +213,11 @@ TEST(SaveLoadTest, UnreadableSaveStartsANewGameAndIsKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempSaveFolder folder;
+        ScratchFolder folder;
         const std::string bad = c.damage(ValidSaveBytes(folder));
         folder.Write(folder.SaveFile(), bad);
         Store store;
-        DataManager& manager = *store.manager;
+        DataManager& manager = *store.data;
         ASSERT_TRUE(manager.IsLoaded());
         EXPECT_FALSE(manager.LoadError().empty());
         EXPECT_EQ(manager.Data().PlayerMoney, Decimal(2000)) << "a new game from the configuration";
@@ -231,18 +231,18 @@ TEST(SaveLoadTest, UnreadableSaveStartsANewGameAndIsKept) {
         // Kept in a subfolder, which the menu neither counts as a save nor deletes.
         EXPECT_EQ(folder.Files(), (std::vector<std::string>{"GameData.dat", UnreadableSave::Folder}));
         EXPECT_EQ(folder.Bytes(folder.Path() / UnreadableSave::Folder / "GameData.unreadable.dat"), bad);
-        EXPECT_EQ(SaveSystem::LoadData(folder.Path().string(), "GameData").Status, SaveSystem::LoadStatus::Loaded);
+        EXPECT_TRUE(SaveSystem::LoadData(folder.Path().string(), "GameData").Value());
     }
 }
 
 TEST(SaveLoadTest, FailedWriteKeepsTheOldSaveAndSaysSo) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     const std::string old = ValidSaveBytes(folder);
     Store store;
-    store.manager->SetPlayerMoney(Decimal(99999));
+    store.data->SetPlayerMoney(Decimal(99999));
     {
         testing_support::FileSizeLimit limit(16);
-        store.manager->SaveGameClick();
+        store.data->SaveGameClick();
     }
     EXPECT_EQ(store.message->Type(), Message::LogType::Error);
     EXPECT_NE(store.message->Text(), "Game saved successfully");
@@ -252,7 +252,7 @@ TEST(SaveLoadTest, FailedWriteKeepsTheOldSaveAndSaysSo) {
 }
 
 TEST(SaveLoadTest, SoldPieceWritesNothing) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     {
         Store store;
         auto& unit = Spawn<ShelvingUnit>("ShelvingUnit_Large", {0, 0, 0});
@@ -260,9 +260,9 @@ TEST(SaveLoadTest, SoldPieceWritesNothing) {
         store.world.Step();
         engine::Destroy(&unit.GetGameObject());
         store.world.Step();
-        store.manager->SaveGameClick();
-        store.manager->SaveGameClick();
-        const auto& records = store.manager->Data().SavedFurnitures;
+        store.data->SaveGameClick();
+        store.data->SaveGameClick();
+        const auto& records = store.data->Data().SavedFurnitures;
         ASSERT_EQ(records.size(), 1u) << "only the piece still in the store, at every later save";
         EXPECT_EQ(records[0].FurnitureID, 4);
     }

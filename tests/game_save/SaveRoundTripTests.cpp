@@ -40,10 +40,10 @@ TEST_P(SaveRoundTrip, ReadsBackEveryField) {
     const GameData original = GetParam().Make();
     const std::vector<uint8_t> bytes = GameDataSerializer::ToBytes(original);
     const GameDataSerializer::ReadResult read = GameDataSerializer::FromBytes(bytes);
-    ASSERT_TRUE(read.Ok()) << read.Error;
-    EXPECT_EQ(save_cases::Dump(read.Data), save_cases::Dump(original));
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(save_cases::Dump(read.Value()), save_cases::Dump(original));
     // Writing what was read gives the same bytes: nothing is lost or reordered on the way.
-    EXPECT_EQ(GameDataSerializer::ToBytes(read.Data), bytes);
+    EXPECT_EQ(GameDataSerializer::ToBytes(read.Value()), bytes);
 }
 
 GameData OneLicence() {
@@ -77,10 +77,10 @@ TEST(SaveFileLayout, UsesTheRecordNamesAndSharesWhatRepeats) {
     const std::vector<uint8_t> bytes = GameDataSerializer::ToBytes(save_cases::FullGame());
     // Each class is described once; later objects of it refer to that description.
     const engine::nrbf::ReadResult stream = engine::nrbf::Reader::Read(bytes);
-    ASSERT_TRUE(stream.Ok()) << stream.Error;
+    ASSERT_TRUE(stream.Ok()) << stream.Error();
     std::set<std::string> described;
-    for (uint32_t i = 0; i < stream.Data.LayoutCount(); ++i) {
-        EXPECT_TRUE(described.insert(stream.Data.Layout(i).Name).second) << stream.Data.Layout(i).Name;
+    for (uint32_t i = 0; i < stream.Value().LayoutCount(); ++i) {
+        EXPECT_TRUE(described.insert(stream.Value().Layout(i).Name).second) << stream.Value().Layout(i).Name;
     }
     EXPECT_EQ(described.size(), 17u);
     EXPECT_TRUE(described.contains("RackData"));

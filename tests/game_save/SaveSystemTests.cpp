@@ -52,18 +52,18 @@ TEST_F(SaveSystemTest, SavesAndLoadsOneFileNamedGameDataDat) {
     const GameData full = save_cases::FullGame();
     ASSERT_TRUE(SaveSystem::SaveData(save_cases::EmptyGame(), folder, "GameData").Ok());
     const SaveSystem::SaveResult saved = SaveSystem::SaveData(full, folder, "GameData");
-    ASSERT_TRUE(saved.Ok()) << saved.Error;
+    ASSERT_TRUE(saved.Ok()) << saved.Error();
     EXPECT_EQ(Files(), std::vector<std::string>{"GameData.dat"});
 
     const SaveSystem::LoadResult loaded = SaveSystem::LoadData(folder, "GameData");
-    ASSERT_EQ(loaded.Status, SaveSystem::LoadStatus::Loaded) << loaded.Error;
-    EXPECT_EQ(save_cases::Dump(loaded.Data), save_cases::Dump(full));
+    ASSERT_TRUE(loaded.Value()) << loaded.Error();
+    EXPECT_EQ(save_cases::Dump(*loaded.Value()), save_cases::Dump(full));
 }
 
 TEST_F(SaveSystemTest, NoFileIsNotAnErrorAndCreatesNothing) {
     const SaveSystem::LoadResult loaded = SaveSystem::LoadData(folder, "GameData");
-    EXPECT_EQ(loaded.Status, SaveSystem::LoadStatus::NoFile);
-    EXPECT_TRUE(loaded.Error.empty());
+    EXPECT_TRUE(loaded.Ok()) << loaded.Error();
+    EXPECT_FALSE(loaded.Value());
     EXPECT_FALSE(fs::exists(folder));
 }
 
@@ -85,17 +85,17 @@ TEST_F(SaveSystemTest, FailedWriteKeepsTheOldSaveAndLeavesNoStrayFile) {
     std::signal(SIGXFSZ, previousHandler);
 
     ASSERT_FALSE(saved.Ok());
-    EXPECT_NE(saved.Error.find("GameData.dat"), std::string::npos) << saved.Error;
+    EXPECT_NE(saved.Error().find("GameData.dat"), std::string::npos) << saved.Error();
     EXPECT_EQ(Contents(), before);
     EXPECT_EQ(Files(), std::vector<std::string>{"GameData.dat"});
-    EXPECT_EQ(SaveSystem::LoadData(folder, "GameData").Status, SaveSystem::LoadStatus::Loaded);
+    EXPECT_TRUE(SaveSystem::LoadData(folder, "GameData").Value());
 }
 
 TEST_F(SaveSystemTest, UncreatableFolderIsReported) {
     std::ofstream(root / "Quillmarsh") << "a file where the folder should be";
     const SaveSystem::SaveResult saved = SaveSystem::SaveData(save_cases::EmptyGame(), folder, "GameData");
     ASSERT_FALSE(saved.Ok());
-    EXPECT_NE(saved.Error.find("cannot create the save folder"), std::string::npos) << saved.Error;
+    EXPECT_NE(saved.Error().find("cannot create the save folder"), std::string::npos) << saved.Error();
 }
 
 struct BadFile {
@@ -130,9 +130,9 @@ TEST_F(SaveSystemTest, UnusableFilesFailWithTheirReason) {
         fs::create_directories(folder);
         c.Make(path);
         const SaveSystem::LoadResult loaded = SaveSystem::LoadData(folder, "GameData");
-        EXPECT_EQ(loaded.Status, SaveSystem::LoadStatus::Failed) << c.Name;
-        EXPECT_NE(loaded.Error.find(c.Expected), std::string::npos) << c.Name << ": " << loaded.Error;
-        EXPECT_NE(loaded.Error.find(path), std::string::npos) << c.Name << ": " << loaded.Error;
+        EXPECT_FALSE(loaded.Ok()) << c.Name;
+        EXPECT_NE(loaded.Error().find(c.Expected), std::string::npos) << c.Name << ": " << loaded.Error();
+        EXPECT_NE(loaded.Error().find(path), std::string::npos) << c.Name << ": " << loaded.Error();
     }
 }
 

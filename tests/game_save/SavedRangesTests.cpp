@@ -121,7 +121,7 @@ TEST(SavedRanges, OutOfRangeValuesAreClampedOnLoadAndTheFileIsKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempSaveFolder folder;
+        ScratchFolder folder;
         GameData saved;
         saved.Initialize("TEST MART", 500, 8, 0);
         c.edit(saved);
@@ -129,9 +129,9 @@ TEST(SavedRanges, OutOfRangeValuesAreClampedOnLoadAndTheFileIsKept) {
         const std::string bytes = folder.Bytes(folder.SaveFile());
 
         Store store(StoreWithExpansions);
-        ASSERT_TRUE(store.manager->IsLoaded());
-        ASSERT_TRUE(store.manager->LoadError().empty());
-        c.check(*store.manager);
+        ASSERT_TRUE(store.data->IsLoaded());
+        ASSERT_TRUE(store.data->LoadError().empty());
+        c.check(*store.data);
         EXPECT_EQ(RangeWarnings(store.world), c.warnings);
         EXPECT_EQ(folder.Bytes(folder.SaveFile()), bytes) << "the file waits for the player's next save";
     }

@@ -2,10 +2,7 @@
 // The player's store corner with the parts boxes live among: a data manager on a fresh save folder, the real
 // audio manager, real box templates resting on tables in view, shelves inside shelving units, racks and the
 // trash can.
-#include "content/frontend/AudioManagerTemplate.h"
 #include "content/stock/TrashCanTemplate.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/DataManager.h"
@@ -33,17 +30,15 @@ inline float AngleBetween(engine::Quaternion a, engine::Quaternion b) {
 
 class BoxScene {
 public:
-    BoxScene() {
-        Quillmarsh::Aislewise::RegisterAudioManagerTemplate();
+    BoxScene() : scene(ControlMode::PC, true) {
         Quillmarsh::Aislewise::TrashCanTemplate::Register();
-        engine::Instantiate(Quillmarsh::Aislewise::kAudioManagerTemplate);
-        manager = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+        scene.WithAudioManager().WithDataManager();
         world().Step(kDt);
     }
 
     testing_support::TestWorld& world() { return scene.world; }
 
-    std::shared_ptr<const Product> ProductById(int id) const { return manager->GetProductById(id); }
+    std::shared_ptr<const Product> ProductById(int id) const { return scene.data->GetProductById(id); }
 
     /// A table whose top is just under the eye line `distance` ahead, so a box on it is in view.
     void AddTable(float distance) {
@@ -111,14 +106,9 @@ public:
 
     const std::string& LastMessage() const { return scene.hud->Message()->Text(); }
 
-    int Sounds(const char* clip) const {
-        const auto& recording = *engine::World::Current().System<engine::AudioSystem>().Recording();
-        return static_cast<int>(recording.EventsOf(engine::RecordingAudioBackend::EventKind::OneShot, clip).size());
-    }
+    int Sounds(const char* clip) const { return static_cast<int>(scene.OneShots(clip)); }
 
-    store_fixture::TempSaveFolder folder;
     PlayerScene scene;
-    DataManager* manager = nullptr;
 };
 
 /// Cereal (Shelf section, Box_Medium, 10 to a box); milk (Fridge section); frozen peas (Freezer, Box_Flat).

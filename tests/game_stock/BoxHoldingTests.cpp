@@ -157,8 +157,8 @@ TEST(BoxSaving, HeldAndLooseBoxesSaveThemselvesAndStoredOnesDoNot) {
     ASSERT_TRUE(stored.Store(rack, false));
     s.SpawnBox("Box_Small", {-2, 0, 2}, nullptr, 0);
     Box& held = s.HeldBox(s.ProductById(kCereal), 4, true);
-    s.manager->SaveGameClick();
-    const auto& saved = s.manager->Data().SavedBoxes;
+    s.scene.data->SaveGameClick();
+    const auto& saved = s.scene.data->Data().SavedBoxes;
     ASSERT_EQ(saved.size(), 2u);
     const auto heldRecord = std::find_if(saved.begin(), saved.end(), [](const auto& b) { return b.ProductID != 0; });
     ASSERT_NE(heldRecord, saved.end());

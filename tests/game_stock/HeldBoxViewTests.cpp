@@ -1,18 +1,14 @@
 // How much of the player's view a carried box takes, measured with the very matrices the renderer draws the held
 // layer with, in the real store scene: every box size, lids shut and open, must leave the shelf in view.
-#include "content/scenes/SceneRegistry.h"
-#include "content/scenes/StoreScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/player/PlayerController.h"
 #include "game/stock/Box.h"
-#include "tests/support/ScopedGameFolders.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -76,15 +72,8 @@ struct HeldCase {
 class HeldBoxView : public testing::TestWithParam<HeldCase> {};
 
 TEST_P(HeldBoxView, TheCarriedBoxTakesAtMostASixthOfTheView) {
-    testing_support::ScopedGameFolders folders("held");
-    testing_support::TestWorld world;
-    SceneRegistry::RegisterScenes();
-    engine::Screen::width = 1280;
-    engine::Screen::height = 720;
-    world.World().BeginBuild();
-    StoreScene::Build(world.World().ActiveScene());
-    world.World().EndBuild();
-    world.RunFor(0.5f, 1.0f / 60.0f);
+    testing_support::GameFixture game;
+    game.WithSaveFolder().WithConfigFolder().WithScenes().WithScreen().WithStoreScene().RunFor(0.5f);
     PlayerController* player = engine::FindObjectOfType<PlayerController>();
     ASSERT_NE(player, nullptr);
 
@@ -95,7 +84,7 @@ TEST_P(HeldBoxView, TheCarriedBoxTakesAtMostASixthOfTheView) {
     box.Interact(*player);
     if (GetParam().isOpen)
         box.SetLidsOpen();
-    world.RunFor(1.0f, 1.0f / 60.0f); // the box has come to the hands
+    game.RunFor(1.0f); // the box has come to the hands
     ASSERT_EQ(box.GetTransform().Parent(), player->HoldPoint());
 
     const float share = ScreenShare(*object);

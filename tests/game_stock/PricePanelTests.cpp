@@ -36,7 +36,7 @@ TEST_P(PricePanelOpens, WithBoundsPriceAndProfit) {
     FurnitureStore store;
     auto product = Priced(9001, c.costCents);
     if (c.storedCents > 0)
-        store.manager->AddCustomProductPrice({product->ProductID(), c.storedCents});
+        store.scene.data->AddCustomProductPrice({product->ProductID(), c.storedCents});
     store.panel->Open(product);
     ASSERT_TRUE(store.panel->GetGameObject().IsActiveSelf());
     EXPECT_EQ(store.panel->LowerBound(), c.lower);
@@ -95,7 +95,7 @@ TEST(PricePanel, ConfirmStoresAndEveryShelfShowsItCloseDiscards) {
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(store.panel->GetGameObject().IsActiveSelf());
     EXPECT_FALSE(store.panel->EditedPrice());
-    EXPECT_EQ(store.manager->GetCustomProductPrice(*product), product->Price());
+    EXPECT_EQ(store.scene.data->GetCustomProductPrice(*product), product->Price());
 
     store.panel->Open(product);
     store.panel->priceSlider->SetValue(store.panel->UpperBound());
@@ -104,7 +104,7 @@ TEST(PricePanel, ConfirmStoresAndEveryShelfShowsItCloseDiscards) {
     EXPECT_EQ(closes, 2);
     EXPECT_FALSE(store.panel->GetGameObject().IsActiveSelf());
     const Decimal stored = Decimal(cents) / Decimal(100);
-    EXPECT_EQ(store.manager->GetCustomProductPrice(*product), stored);
+    EXPECT_EQ(store.scene.data->GetCustomProductPrice(*product), stored);
     EXPECT_EQ(PriceLabel(*left.Shelves()[0]), Shelf::FormatPrice(stored));
     EXPECT_EQ(PriceLabel(*right.Shelves()[3]), Shelf::FormatPrice(stored));
 }
@@ -113,8 +113,8 @@ TEST(PricePanel, TwoProductsWithOnePriceEachShowTheirOwnProfit) {
     FurnitureStore store;
     auto cheap = Priced(9003, 100);
     auto dear = Priced(9004, 150);
-    store.manager->AddCustomProductPrice({9003, 120});
-    store.manager->AddCustomProductPrice({9004, 120});
+    store.scene.data->AddCustomProductPrice({9003, 120});
+    store.scene.data->AddCustomProductPrice({9004, 120});
     store.panel->Open(cheap);
     EXPECT_EQ(TextOf(store.panel->profitText), "<color=green>$0.20");
     store.panel->Close();

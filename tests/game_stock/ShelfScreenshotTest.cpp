@@ -75,31 +75,33 @@ void BuildShowroom(DataManager& manager) {
 /// Draws the showroom, optionally with the price panel open over it, and counts the pixels `isWanted` picks.
 int Shoot(const std::string& file, bool isPanelOpen, bool (*isWanted)(const uint8_t* rgba)) {
     const std::string path = (std::filesystem::temp_directory_path() / file).string();
-    std::string error;
-    auto window = engine::Window::Open("Shelf labels", Width, Height, error);
-    EXPECT_TRUE(window) << error;
+    auto opened = engine::Window::Open("Shelf labels", Width, Height);
+    EXPECT_TRUE(opened) << opened.Error();
+    auto window = std::move(opened).Value();
     if (!window)
         return -1;
     window->UpdateScreenSize();
     {
-        store_fixture::TempSaveFolder folder;
+        testing_support::ScratchFolder folder;
         store_fixture::Store store;
         engine::Renderer& renderer = store.world.World().System<engine::Renderer>();
-        EXPECT_TRUE(renderer.InitializeGpu(error)) << error;
-        BuildShowroom(*store.manager);
+        const engine::Result<void> ready = renderer.InitializeGpu();
+        EXPECT_TRUE(ready) << ready.Error();
+        BuildShowroom(*store.data);
         if (isPanelOpen) {
             store.world.World().BeginBuild();
             engine::GameObject& hud = HudBuilder::Build();
             store.world.World().EndBuild();
             PriceCustomizer& panel = PricePanel::Build(hud.GetTransform(), *hud.GetComponent<UIManager>());
-            panel.Open(store.manager->ProductDB().front());
+            panel.Open(store.data->ProductDB().front());
         }
         for (int i = 0; i < 3; ++i) {
             store.world.Step();
             if (i < 2)
                 window->SwapBuffers();
         }
-        EXPECT_TRUE(renderer.WriteScreenshot(path, error)) << error;
+        const engine::Result<void> shot2 = renderer.WriteScreenshot(path);
+        EXPECT_TRUE(shot2) << shot2.Error();
         std::cerr << "screenshot: " << path << "\n";
     }
     testing_support::Png png;

@@ -45,7 +45,7 @@ TEST(ShelfLabel, FollowsContentsAndPriceChanges) {
     EXPECT_EQ(QuantityLabel(other), "-");
 
     // A price set for the product shows on its shelves at once, and on no other.
-    store.manager->AddCustomProductPrice({product->ProductID(), 1250});
+    store.scene.data->AddCustomProductPrice({product->ProductID(), 1250});
     EXPECT_EQ(PriceLabel(shelf), "$12<size=70%>.50</size>");
     EXPECT_EQ(PriceLabel(other), "-.-");
 

@@ -51,8 +51,8 @@ TEST(TrashCan, ABoxBeingSwallowedIsNotSaved) {
     ASSERT_TRUE(s.world().RunUntil([&] { return s.Sounds("TrashCan") > 0; }, 2.0f)) << "the throw reaches the can";
     ASSERT_TRUE(IsAlive(thrownRef)) << "saved while it shrinks";
 
-    s.manager->SaveGameClick();
-    const auto& saved = s.manager->Data().SavedBoxes;
+    s.scene.data->SaveGameClick();
+    const auto& saved = s.scene.data->Data().SavedBoxes;
     ASSERT_EQ(saved.size(), 1u) << "the swallowed box is counted as disposed; it must not come back on load";
     EXPECT_NEAR(saved[0].Location.ToVector3().x, kept.GetTransform().Position().x, 1e-3f);
     EXPECT_EQ(saved[0].Quantity, 3);

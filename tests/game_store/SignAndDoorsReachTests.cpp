@@ -1,11 +1,8 @@
 // The store front in the real store scene, as a player uses it: from where one stands to turn the sign, the view
 // ray finds the sign whether the entrance doors stand open or shut, and the doors can still be reached from the
 // pavement and from the sales floor.
-#include "content/scenes/SceneRegistry.h"
-#include "content/scenes/StoreScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Screen.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -13,8 +10,7 @@
 #include "game/player/PlayerController.h"
 #include "game/store/EntranceDoor.h"
 #include "game/store/StoreSign.h"
-#include "tests/support/ScopedGameFolders.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,15 +40,8 @@ engine::Vector3 ColliderCentre(const engine::Component& component) {
 }
 
 TEST(StoreFrontReach, TheSignAndTheDoorsAreInReachWithTheDoorsOpenOrShut) {
-    testing_support::ScopedGameFolders folders("front");
-    testing_support::TestWorld world;
-    SceneRegistry::RegisterScenes();
-    engine::Screen::width = 1280;
-    engine::Screen::height = 720;
-    world.World().BeginBuild();
-    StoreScene::Build(world.World().ActiveScene());
-    world.World().EndBuild();
-    world.RunFor(0.5f, 1.0f / 60.0f);
+    testing_support::GameFixture game;
+    game.WithSaveFolder().WithConfigFolder().WithScenes().WithScreen().WithStoreScene().RunFor(0.5f);
     PlayerController* player = engine::FindObjectOfType<PlayerController>();
     StoreSign* sign = engine::FindObjectOfType<StoreSign>();
     std::vector<EntranceDoor*> doors = engine::FindObjectsOfType<EntranceDoor>();
@@ -76,7 +65,7 @@ TEST(StoreFrontReach, TheSignAndTheDoorsAreInReachWithTheDoorsOpenOrShut) {
         SCOPED_TRACE(isOpen ? "doors open" : "doors shut");
         if (isOpen) {
             doors.front()->Interact(*player);
-            world.RunFor(0.8f, 1.0f / 60.0f);
+            game.RunFor(0.8f);
         }
         for (EntranceDoor* door : doors)
             ASSERT_EQ(door->IsOpen(), isOpen);

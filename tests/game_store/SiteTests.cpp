@@ -26,7 +26,7 @@ namespace {
 
 using namespace store_tests;
 namespace L = SiteLayout;
-using store_fixture::TempSaveFolder;
+using testing_support::ScratchFolder;
 
 bool IsOnSurface(engine::Vector3 point, float within = 0.3f) {
     engine::Vector3 found;
@@ -41,7 +41,7 @@ bool Reaches(engine::Vector3 from, engine::Vector3 to) {
 }
 
 TEST(SiteTest, ANewGameFindsFurnitureNoLooseBoxesAndAWalkableSite) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     Site site;
     site.world.Step();
     EXPECT_TRUE(engine::FindObjectsOfType<::Box>().empty()) << "stock comes through the order computer";
@@ -88,7 +88,7 @@ struct SavedStore {
 };
 
 TEST(SiteTest, LoadingAndSavingWithNothingDoneKeepsTheSameRecordsEveryTime) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     std::optional<SavedStore> first;
     size_t firstSize = 0;
     {
@@ -164,7 +164,7 @@ template <class T> std::vector<std::string> DescribeAll(const std::vector<T>& re
 // A save names what this game cannot place: a template the catalogue lacks, a product it lacks, a place off the
 // site. Those records are reported once and written back unchanged, where they stood.
 TEST(SiteTest, RecordsTheGameCannotPlaceAreReportedOnceAndKept) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     GameData saved;
     saved.Initialize("KEPT MART", 900, 8, 0);
     FurnitureData shelfOfUnknown = Piece(1, {-3, 0, -3});
@@ -208,7 +208,7 @@ TEST(SiteTest, RecordsTheGameCannotPlaceAreReportedOnceAndKept) {
 }
 
 TEST(SiteTest, TheSaveStoresTheClockAndTheBoardsNameAndLoadingBringsThemBack) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     {
         Site site;
         site.world.Step();
@@ -225,7 +225,7 @@ TEST(SiteTest, TheSaveStoresTheClockAndTheBoardsNameAndLoadingBringsThemBack) {
 }
 
 TEST(SiteTest, ABoughtWingOpensOnLoadAndCustomersCanWalkIn) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     GameData saved;
     saved.Initialize("WIDE MART", 900, 8, 0);
     saved.ExpansionLevel = 1;
@@ -242,7 +242,7 @@ TEST(SiteTest, ABoughtWingOpensOnLoadAndCustomersCanWalkIn) {
 }
 
 TEST(SiteTest, BuyingAWingRebuildsTheTilesOfItsRoomSoCustomersWalkIn) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     Site site;
     site.world.Step();
     const engine::NavMeshSurface& surface = *site.store->GetComponent<engine::NavMeshSurface>();
@@ -259,7 +259,7 @@ TEST(SiteTest, BuyingAWingRebuildsTheTilesOfItsRoomSoCustomersWalkIn) {
 }
 
 TEST(SiteTest, AGameLoadedAtNightLightsItsLampsOnTheFirstFrame) {
-    TempSaveFolder folder;
+    ScratchFolder folder;
     GameData saved;
     saved.Initialize("LATE MART", 900, 8, 0);
     saved.TotalMinutes = 23 * 60;

@@ -7,7 +7,6 @@
 #include "content/player/HudBuilder.h"
 #include "content/scenes/SceneRegistry.h"
 #include "content/store/StoreSite.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -33,7 +32,7 @@
 #include "game/store/StoreManager.h"
 #include "game/store/TimeManager.h"
 #include "tests/game_core/StoreFixture.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/game/GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +42,8 @@
 #include <vector>
 
 namespace store_tests {
+
+using testing_support::FindAny;
 
 using namespace Quillmarsh::Aislewise;
 using Kind = engine::RecordingAudioBackend::EventKind;
@@ -81,30 +82,24 @@ struct StoreOptions {
 };
 
 /// A store scene woken as a scene load wakes it; the options' values are in the record before the first frame.
-struct StoreWorld {
-    explicit StoreWorld(StoreOptions options = {})
-        : folder(options.ownSaveFolder ? std::make_unique<store_fixture::TempSaveFolder>() : nullptr) {
+struct StoreWorld : testing_support::GameFixture {
+    explicit StoreWorld(StoreOptions options = {}) {
+        if (options.ownSaveFolder)
+            WithSaveFolder();
         // Sounds, content and the player, as the game registers them before its first scene.
-        SceneRegistry::RegisterScenes();
+        WithScenes();
         RegisterTestCustomer();
         engine::RenderSettings::Reset();
-        engine::Screen::width = 1280;
-        engine::Screen::height = 720;
-        engine::Cursor::visible = true;
-        engine::Cursor::lockState = engine::CursorLockMode::None;
+        WithScreen();
         engine::World& w = world.World();
         w.BeginBuild();
-        message = engine::GameObject::Create("Message")->AddComponent<Message>();
-        data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+        WithMessageLog().WithDataManager();
         BuildAudio();
         engine::GameObject* floor = engine::GameObject::Create("Floor");
         floor->GetTransform().SetPosition({0, -0.1f, 0});
         floor->AddComponent<engine::BoxCollider>()->size = {40, 0.2f, 40};
         if (options.withClock) {
-            clock = engine::GameObject::Create("TimeManager")->AddComponent<TimeManager>();
-            clock->nightTime = {20, 0, 6, 0};
-            clock->dayFogColor = {0.7f, 0.8f, 0.9f, 1.0f};
-            clock->nightFogColor = {0.1f, 0.1f, 0.2f, 1.0f};
+            WithClock();
             nightMaterial = std::make_shared<engine::Material>("Night Glow");
             clock->emissiveMaterials = {nightMaterial};
         }
@@ -113,38 +108,30 @@ struct StoreWorld {
         if (options.withStore)
             BuildStore(options);
         if (options.withHud) {
-            engine::GameObject& root = HudBuilder::Build();
-            display = root.GetComponent<UIManager>();
-            StoreSite::BuildHud(HudBuilder::Panels(root), *display);
+            WithHud();
+            display = hud;
+            StoreSite::BuildHud(HudBuilder::Panels(hud->GetGameObject()), *display);
         }
         w.EndBuild();
         data->Data().TotalMinutes = options.minutes;
         data->Data().ExpansionLevel = options.expansionLevel;
     }
 
+    /// An audio manager whose effects are clips named after their ids.
     void BuildAudio() {
-        auto* object = engine::GameObject::Create("Audio");
-        auto* manager = object->AddComponent<AudioManager>();
-        auto* music = engine::GameObject::Create("Music", &object->GetTransform())->AddComponent<engine::AudioSource>();
-        music->outputGroup = engine::AudioGroup::BGM;
-        auto* effects =
-            engine::GameObject::Create("Effects", &object->GetTransform())->AddComponent<engine::AudioSource>();
-        effects->outputGroup = engine::AudioGroup::SFX;
-        manager->BGMPlayer = music;
-        manager->SFXPlayer = effects;
+        std::vector<AudioData> effects;
         for (int id = 0; id < kAudioIDCount; ++id) {
             const auto audio = static_cast<AudioID>(id);
-            manager->SFXList.push_back(
-                {audio,
-                 engine::AudioSynth::MakeClip(std::string(AudioIDName(audio)),
-                                              engine::AudioSynth::Tone(440.0f, 0.05f, engine::Waveform::Sine, 0.2f))});
+            effects.push_back({audio, engine::AudioSynth::MakeClip(std::string(AudioIDName(audio)),
+                                                                   engine::AudioSynth::Tone(440.0f, 0.05f,
+                                                                                            engine::Waveform::Sine,
+                                                                                            0.2f))});
         }
+        WithAudioManager(effects);
     }
 
     void BuildStore(const StoreOptions& options) {
-        engine::GameObject* object = engine::GameObject::Create("StoreManager");
-        object->AddComponent<engine::NavMeshSurface>()->buildOnStart = false;
-        store = object->AddComponent<StoreManager>();
+        WithStoreManager(std::nullopt, true);
         store->storeBounds = engine::Bounds::FromMinMax({-5, -1, -5}, {5, 4, 5});
         for (int i = 0; i < options.spawnPoints; ++i) {
             engine::GameObject* point = engine::GameObject::Create("Spawn " + std::to_string(i));
@@ -160,53 +147,17 @@ struct StoreWorld {
             counter->liningDirection = {0, 0, 1};
             store->checkoutCounter = counter;
         }
-        for (size_t i = 0; i < options.expansionCustomers.size(); ++i) {
-            engine::GameObject* wing = engine::GameObject::Create("Expansion " + std::to_string(i));
-            auto* expansion = wing->AddComponent<Expansion>();
-            expansion->additionalCustomers = options.expansionCustomers[i];
-            engine::GameObject::Create("Wall", &wing->GetTransform());
-            engine::GameObject::Create("Floor", &wing->GetTransform())->SetActive(false);
-            store->expansions.emplace_back(expansion);
-        }
+        std::vector<testing_support::RoomOffer> rooms;
+        for (size_t i = 0; i < options.expansionCustomers.size(); ++i)
+            rooms.push_back({std::to_string(i), 0, 0, options.expansionCustomers[i]});
+        WithExpansions(rooms);
     }
 
-    /// The clips of the effects played so far, in order.
-    std::vector<std::string> Effects() const {
-        std::vector<std::string> names;
-        for (const auto& event :
-             engine::World::Current().System<engine::AudioSystem>().Recording()->EventsOf(Kind::OneShot))
-            names.push_back(event.clip);
-        return names;
-    }
-    size_t EffectCount(const std::string& clip) const {
-        const auto effects = Effects();
-        return static_cast<size_t>(std::count(effects.begin(), effects.end(), clip));
-    }
+    size_t EffectCount(const std::string& clip) const { return OneShots(clip); }
 
-    /// Feeds input entries (a JSON array's members) from the next frame on.
-    void ScriptInput(const std::string& entries) {
-        auto script = engine::ScriptedInputSource::Parse("[" + entries + "]");
-        ASSERT_TRUE(script.error.empty()) << script.error;
-        world.World().System<engine::InputSystem>().SetSource(std::move(script.source));
-    }
-
-    std::unique_ptr<store_fixture::TempSaveFolder> folder;
-    testing_support::TestWorld world;
-    Message* message = nullptr;
-    DataManager* data = nullptr;
-    TimeManager* clock = nullptr;
-    StoreManager* store = nullptr;
     CheckoutCounter* counter = nullptr;
     UIManager* display = nullptr;
     engine::MaterialPtr nightMaterial;
 };
-
-/// The first alive object of that name, hidden ones included.
-inline engine::GameObject* FindAny(const std::string& name) {
-    for (engine::GameObject* go : engine::World::Current().Objects())
-        if (go->IsAlive() && go->Name() == name)
-            return go;
-    return nullptr;
-}
 
 } // namespace store_tests

@@ -37,9 +37,9 @@ TEST(ScriptedInput, FilesTooLargeOrTooDeepAreRefusedWithoutReadingThemWhole) {
     };
     for (const Case& c : cases) {
         auto result = ScriptedInputSource::LoadFile(c.path);
-        EXPECT_EQ(result.source, nullptr) << c.name;
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << c.name << ": " << result.error;
-        EXPECT_NE(result.error.find(c.path), std::string::npos) << c.name << ": the message names the file";
+        EXPECT_EQ(result.Value(), nullptr) << c.name;
+        EXPECT_NE(result.Error().find(c.error), std::string::npos) << c.name << ": " << result.Error();
+        EXPECT_NE(result.Error().find(c.path), std::string::npos) << c.name << ": the message names the file";
     }
     std::filesystem::remove_all(folder);
 }

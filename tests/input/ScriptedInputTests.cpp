@@ -12,8 +12,8 @@ namespace {
 // Installs a script on the test world's input system; fails the test if the script is rejected.
 void Play(testing_support::TestWorld& world, std::string_view json) {
     auto loaded = ScriptedInputSource::Parse(json);
-    ASSERT_TRUE(loaded.source) << loaded.error;
-    world.World().System<InputSystem>().SetSource(std::move(loaded.source));
+    ASSERT_TRUE(loaded) << loaded.Error();
+    world.World().System<InputSystem>().SetSource(std::move(loaded).Value());
 }
 
 std::string Flags(bool held, bool down, bool up) {
@@ -168,22 +168,22 @@ TEST(ScriptedInput, MalformedScriptsAreRejectedNamingTheEntry) {
     };
     for (const Case& c : cases) {
         auto result = ScriptedInputSource::Parse(c.json, "script.json");
-        EXPECT_EQ(result.source, nullptr) << c.name;
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << c.name << ": " << result.error;
-        EXPECT_EQ(result.error.rfind("script.json: ", 0), 0u) << c.name;
+        EXPECT_EQ(result.Value(), nullptr) << c.name;
+        EXPECT_NE(result.Error().find(c.error), std::string::npos) << c.name << ": " << result.Error();
+        EXPECT_EQ(result.Error().rfind("script.json: ", 0), 0u) << c.name;
     }
     auto missing = ScriptedInputSource::LoadFile("/nonexistent/input.json");
-    EXPECT_EQ(missing.source, nullptr);
-    EXPECT_NE(missing.error.find("cannot be read"), std::string::npos);
+    EXPECT_EQ(missing.Value(), nullptr);
+    EXPECT_NE(missing.Error().find("cannot be read"), std::string::npos);
 }
 
 namespace {
 // Keeps a view of the script so a test can read its state after the input system took it.
 const ScriptedInputSource* PlayKept(testing_support::TestWorld& world, std::string_view json) {
     auto loaded = ScriptedInputSource::Parse(json, "waits.json");
-    EXPECT_TRUE(loaded.source) << loaded.error;
-    const ScriptedInputSource* view = loaded.source.get();
-    world.World().System<InputSystem>().SetSource(std::move(loaded.source));
+    EXPECT_TRUE(loaded) << loaded.Error();
+    const ScriptedInputSource* view = loaded.Value().get();
+    world.World().System<InputSystem>().SetSource(std::move(loaded).Value());
     return view;
 }
 } // namespace
@@ -283,7 +283,7 @@ TEST(ScriptedInput, AfterCountsFromThePreviousEntryAndBadWaitsAreRejected) {
     };
     for (const Case& c : cases) {
         auto result = ScriptedInputSource::Parse(c.json, "script.json");
-        EXPECT_EQ(result.source, nullptr) << c.name;
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << c.name << ": " << result.error;
+        EXPECT_EQ(result.Value(), nullptr) << c.name;
+        EXPECT_NE(result.Error().find(c.error), std::string::npos) << c.name << ": " << result.Error();
     }
 }

@@ -3,7 +3,7 @@
 // C++ code does. Usage:
 //   mono Aislewise.exe write <case> <file>   serialise the case with the runtime's formatter
 //   mono Aislewise.exe read  <case> <file>   deserialise the file and compare every field with the case
-//   mono Aislewise.exe bench <rounds> <file> time the runtime's formatter on the file's graph (bench/save_bench)
+//   mono Aislewise.exe bench <rounds> <file> time the runtime's formatter on the file's graph (bench/save_bench, bench/soak_bench)
 // Exit code 0 on success; otherwise the first difference is printed and the code is 1 (2 for bad usage).
 using System;
 using System.Collections.Generic;
@@ -369,8 +369,10 @@ namespace Quillmarsh.Aislewise
 
     public static class Program
     {
-        // Prints "load_ms X" and "save_ms Y": milliseconds per round of reading the file's bytes and of writing
-        // the graph read from them, both in memory, after a warm-up round so the JIT is not counted.
+        // Prints "load_ms X" and "save_ms Y", milliseconds per round of reading the file's bytes and of writing
+        // the graph read from them, both in memory, after warm-up rounds so the JIT is not counted; then
+        // "load_median_ms" and "save_median_ms", the median round, which a busy machine's stalls and the
+        // collector's pauses move far less than the mean. The C++ side of the comparison is timed the same way.
         static int Bench(int rounds, string file)
         {
             var bytes = File.ReadAllBytes(file);
@@ -381,16 +383,44 @@ namespace Quillmarsh.Aislewise
                 Console.Error.WriteLine("the file does not hold a saved game");
                 return 1;
             }
-            formatter.Serialize(new MemoryStream(), graph);
+            const int warmUp = 10;
+            for (int i = 0; i < warmUp; i++)
+            {
+                formatter.Deserialize(new MemoryStream(bytes));
+                formatter.Serialize(new MemoryStream(bytes.Length), graph);
+            }
+            var loads = new double[rounds];
+            var saves = new double[rounds];
+            var round = new Stopwatch();
             var clock = Stopwatch.StartNew();
-            for (int i = 0; i < rounds; i++) formatter.Deserialize(new MemoryStream(bytes));
+            for (int i = 0; i < rounds; i++)
+            {
+                round.Restart();
+                formatter.Deserialize(new MemoryStream(bytes));
+                loads[i] = round.Elapsed.TotalMilliseconds;
+            }
             double load = clock.Elapsed.TotalMilliseconds / rounds;
             clock.Restart();
-            for (int i = 0; i < rounds; i++) formatter.Serialize(new MemoryStream(bytes.Length), graph);
+            for (int i = 0; i < rounds; i++)
+            {
+                round.Restart();
+                formatter.Serialize(new MemoryStream(bytes.Length), graph);
+                saves[i] = round.Elapsed.TotalMilliseconds;
+            }
             double save = clock.Elapsed.TotalMilliseconds / rounds;
             Console.WriteLine("load_ms " + load.ToString("R", CultureInfo.InvariantCulture));
             Console.WriteLine("save_ms " + save.ToString("R", CultureInfo.InvariantCulture));
+            Console.WriteLine("load_median_ms " + Median(loads).ToString("R", CultureInfo.InvariantCulture));
+            Console.WriteLine("save_median_ms " + Median(saves).ToString("R", CultureInfo.InvariantCulture));
             return 0;
+        }
+
+        // The middle round (the mean of the two middle ones for an even count).
+        static double Median(double[] rounds)
+        {
+            Array.Sort(rounds);
+            int middle = rounds.Length / 2;
+            return rounds.Length % 2 == 1 ? rounds[middle] : (rounds[middle - 1] + rounds[middle]) / 2.0;
         }
 
         public static int Main(string[] args)

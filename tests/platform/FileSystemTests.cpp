@@ -42,9 +42,9 @@ TEST(FileSystem, ListingSeesOnlyRegularFilesDirectlyInTheFolder) {
 
 TEST(FileSystem, DeletingRemovesOnlyRegularFilesAndNeverFollowsLinks) {
     SaveFolderFixture f;
-    FileResult result = FileSystem::DeleteRegularFiles(f.save);
-    ASSERT_TRUE(result.Ok()) << result.error;
-    EXPECT_EQ(result.count, 2);
+    Result<int> result = FileSystem::DeleteRegularFiles(f.save);
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    EXPECT_EQ(result.Value(), 2);
     EXPECT_TRUE(FileSystem::ListRegularFiles(f.save).empty());
     EXPECT_TRUE(fs::exists(f.save + "/sub/inner.dat"));
     EXPECT_TRUE(fs::is_symlink(f.save + "/link-to-file"));
@@ -60,9 +60,9 @@ TEST(FileSystem, DeletingRefusesRootHomeAndEmptyPaths) {
     ScopedEnv home("HOME", fakeHome.Path());
     for (std::string path : {std::string(), std::string("/"), std::string("/tmp/.."), fakeHome.Path(),
                              fakeHome.Path() + "/", fakeHome.Path() + "/sub/.."}) {
-        FileResult result = FileSystem::DeleteRegularFiles(path);
+        Result<int> result = FileSystem::DeleteRegularFiles(path);
         EXPECT_FALSE(result.Ok()) << "'" << path << "'";
-        EXPECT_EQ(result.count, 0);
+        EXPECT_EQ(result.Value(), 0);
     }
     EXPECT_TRUE(fs::exists(fakeHome / "precious.txt"));
 }

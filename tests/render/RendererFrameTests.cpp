@@ -101,18 +101,17 @@ TEST(Application, CommandLineOptions) {
     for (const Case& c : cases) {
         std::vector<const char*> argv{"aislewise"};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
-        ApplicationOptions options;
-        std::string error;
-        bool ok = Application::ParseArguments(static_cast<int>(argv.size()), argv.data(), options, error);
-        EXPECT_EQ(ok, c.isValid) << c.args.front() << ": " << error;
+        const Result<ApplicationOptions> parsed =
+            Application::ParseArguments(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(parsed.Ok(), c.isValid) << c.args.front() << ": " << parsed.Error();
         if (!c.isValid) {
-            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            EXPECT_NE(parsed.Error().find(c.error), std::string::npos) << parsed.Error();
         }
     }
-    ApplicationOptions options;
-    std::string error;
     const char* argv[] = {"aislewise", "--size", "640x360", "--frames", "7"};
-    ASSERT_TRUE(Application::ParseArguments(5, argv, options, error));
+    const Result<ApplicationOptions> parsed = Application::ParseArguments(5, argv);
+    ASSERT_TRUE(parsed) << parsed.Error();
+    const ApplicationOptions& options = parsed.Value();
     EXPECT_EQ(options.width, 640);
     EXPECT_EQ(options.height, 360);
     EXPECT_EQ(options.frames, 7);

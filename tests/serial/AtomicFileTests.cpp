@@ -17,7 +17,7 @@ TEST(AtomicFile, WriteReplacesTheFileKeepsItsModeAndLeavesNoTemporary) {
     ::chmod((scratch.Path() / "save.dat").c_str(), 0640);
 
     auto written = AtomicFile::Write(scratch.Path() / "save.dat", std::string_view("new"));
-    ASSERT_TRUE(written) << written.error;
+    ASSERT_TRUE(written) << written.Error();
     EXPECT_EQ(scratch.Read("save.dat"), "new");
     EXPECT_EQ(scratch.Listing(), (std::vector<std::string>{"save.dat"}));
     struct stat info {};
@@ -27,8 +27,8 @@ TEST(AtomicFile, WriteReplacesTheFileKeepsItsModeAndLeavesNoTemporary) {
     const std::vector<uint8_t> bytes{0, 1, 2, 255};
     ASSERT_TRUE(AtomicFile::Write(scratch.Path() / "fresh.bin", bytes));
     auto read = AtomicFile::ReadAll(scratch.Path() / "fresh.bin");
-    ASSERT_TRUE(read) << read.error;
-    EXPECT_EQ(read.bytes, bytes);
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_EQ(read.Value().bytes, bytes);
 }
 
 TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
@@ -57,8 +57,8 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
 
         auto written = AtomicFile::Write(scratch.Path() / c.target, std::string_view("new"));
         EXPECT_FALSE(written);
-        EXPECT_NE(written.error.find(c.reasonPart), std::string::npos) << written.error;
-        EXPECT_NE(written.error.find(c.target), std::string::npos) << written.error;
+        EXPECT_NE(written.Error().find(c.reasonPart), std::string::npos) << written.Error();
+        EXPECT_NE(written.Error().find(c.target), std::string::npos) << written.Error();
         EXPECT_EQ(scratch.Listing(), before);
         EXPECT_EQ(scratch.Listing("locked"), (std::vector<std::string>{"save.dat"}));
         EXPECT_EQ(scratch.Read("locked/save.dat"), "old");
@@ -70,12 +70,12 @@ TEST(AtomicFile, ReadAllTellsAMissingFileFromAnUnreadableOne) {
     ScratchFolder scratch;
     auto missing = AtomicFile::ReadAll(scratch.Path() / "nothing.dat");
     EXPECT_FALSE(missing);
-    EXPECT_TRUE(missing.isMissing);
-    EXPECT_NE(missing.error.find("nothing.dat"), std::string::npos);
+    EXPECT_TRUE(missing.Value().isMissing);
+    EXPECT_NE(missing.Error().find("nothing.dat"), std::string::npos);
     auto folder = AtomicFile::ReadAll(scratch.Path());
     EXPECT_FALSE(folder);
-    EXPECT_FALSE(folder.isMissing);
-    EXPECT_NE(folder.error.find("is a folder"), std::string::npos);
+    EXPECT_FALSE(folder.Value().isMissing);
+    EXPECT_NE(folder.Error().find("is a folder"), std::string::npos);
 }
 
 TEST(AtomicFile, ABoundedReadTakesAFileUpToItsLimitAndRefusesOneByteMore) {
@@ -100,12 +100,12 @@ TEST(AtomicFile, ABoundedReadTakesAFileUpToItsLimitAndRefusesOneByteMore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const AtomicFile::ReadResult read = AtomicFile::ReadAll(c.path, limit);
-        EXPECT_EQ(bool(read), c.ok) << read.error;
-        EXPECT_EQ(read.isTooLarge, !c.ok);
-        EXPECT_LE(read.bytes.size(), limit);
+        const auto read = AtomicFile::ReadAll(c.path, limit);
+        EXPECT_EQ(bool(read), c.ok) << read.Error();
+        EXPECT_EQ(read.Value().isTooLarge, !c.ok);
+        EXPECT_LE(read.Value().bytes.size(), limit);
         if (!c.ok) {
-            EXPECT_NE(read.error.find("larger than 200000 bytes"), std::string::npos) << read.error;
+            EXPECT_NE(read.Error().find("larger than 200000 bytes"), std::string::npos) << read.Error();
         }
     }
 }

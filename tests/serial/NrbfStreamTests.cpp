@@ -66,7 +66,7 @@ TEST_P(NrbfBadStream, IsRefusedWithItsReason) {
     options.IsClassAllowed = [](std::string_view name, std::string_view) { return name != "Forbidden"; };
     const nrbf::ReadResult result = Read(GetParam().Make(), options);
     ASSERT_FALSE(result.Ok());
-    EXPECT_NE(result.Error.find(GetParam().Expected), std::string::npos) << result.Error;
+    EXPECT_NE(result.Error().find(GetParam().Expected), std::string::npos) << result.Error();
 }
 
 using nrbf::BinaryType;
@@ -268,10 +268,10 @@ Bytes Nested(int depth) {
 }
 
 TEST(NrbfReader, BoundsNestingInsteadOfRecursingWithoutEnd) {
-    EXPECT_TRUE(Read(Nested(31)).Ok()) << Read(Nested(31)).Error;
+    EXPECT_TRUE(Read(Nested(31)).Ok()) << Read(Nested(31)).Error();
     const nrbf::ReadResult deep = Read(Nested(33));
     ASSERT_FALSE(deep.Ok());
-    EXPECT_NE(deep.Error.find("nested more than 32 deep"), std::string::npos) << deep.Error;
+    EXPECT_NE(deep.Error().find("nested more than 32 deep"), std::string::npos) << deep.Error();
     EXPECT_FALSE(Read(Nested(200000)).Ok());
 }
 
@@ -279,8 +279,8 @@ TEST(NrbfReader, ReplacesBytesThatAreNotUtf8) {
     Bytes b;
     b.Header().Record(RecordType::BinaryObjectString).I32(1).U8(4).U8('a').U8(0xC3).U8(0xFF).U8(0xE2).End();
     const nrbf::ReadResult result = Read(b);
-    ASSERT_TRUE(result.Ok()) << result.Error;
-    EXPECT_EQ(result.Data.At(result.Data.Root()).Text, "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    EXPECT_EQ(result.Value().At(result.Value().Root()).Text, "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(NrbfReader, ReadsNullRunsAndForwardReferencesInArrays) {
@@ -291,12 +291,12 @@ TEST(NrbfReader, ReadsNullRunsAndForwardReferencesInArrays) {
     b.Record(RecordType::BinaryObjectString).I32(3).Str("x");
     b.Record(RecordType::BinaryObjectString).I32(2).Str("y").End();
     const nrbf::ReadResult result = Read(b);
-    ASSERT_TRUE(result.Ok()) << result.Error;
-    const nrbf::Object& array = result.Data.At(result.Data.Root());
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    const nrbf::Object& array = result.Value().At(result.Value().Root());
     ASSERT_EQ(array.Values.size(), 300u);
-    EXPECT_EQ(result.Data.At(array.Values[0].Object).Text, "y");
+    EXPECT_EQ(result.Value().At(array.Values[0].Object).Text, "y");
     EXPECT_TRUE(array.Values[298].IsNull());
-    EXPECT_EQ(result.Data.At(array.Values[299].Object).Text, "x");
+    EXPECT_EQ(result.Value().At(array.Values[299].Object).Text, "x");
 }
 
 TEST(NrbfReader, ResolvesIdsOutsideTheUsualNumbering) {
@@ -306,10 +306,10 @@ TEST(NrbfReader, ResolvesIdsOutsideTheUsualNumbering) {
         b.Header(-3).Holder(-3, BinaryType::String).Record(RecordType::MemberReference).I32(far);
         b.Record(RecordType::BinaryObjectString).I32(far).Str("far").End();
         const nrbf::ReadResult result = Read(b);
-        ASSERT_TRUE(result.Ok()) << result.Error;
-        const nrbf::Object& root = result.Data.At(result.Data.Root());
+        ASSERT_TRUE(result.Ok()) << result.Error();
+        const nrbf::Object& root = result.Value().At(result.Value().Root());
         EXPECT_EQ(root.Id, -3);
-        EXPECT_EQ(result.Data.At(root.Values[0].Object).Text, "far");
+        EXPECT_EQ(result.Value().At(root.Values[0].Object).Text, "far");
     }
 }
 
@@ -342,16 +342,16 @@ TEST(NrbfWriter, EveryPrimitiveRoundTrips) {
     }
     layout.MemberNames.push_back("boxed");
     layout.MemberTypes.push_back({nrbf::BinaryType::ObjectArray, PrimitiveType::None, {}, {}});
-    std::vector<nrbf::Value> members = values;
-    members.push_back(
-        nrbf::Value::Ref(graph.AddArray({nrbf::BinaryType::Object, PrimitiveType::None, {}, {}}, values)));
+    nrbf::ValueList members(values.begin(), values.end());
+    members.push_back(nrbf::Value::Ref(graph.AddArray({nrbf::BinaryType::Object, PrimitiveType::None, {}, {}},
+                                                      nrbf::ValueList(values.begin(), values.end()))));
     graph.SetRoot(graph.AddClass(graph.AddLayout(layout), members));
 
     const nrbf::ReadResult read = nrbf::Reader::Read(nrbf::Writer::Write(graph));
-    ASSERT_TRUE(read.Ok()) << read.Error;
-    const nrbf::Object& root = read.Data.At(read.Data.Root());
-    EXPECT_EQ(read.Data.LayoutOf(root).Library, layout.Library);
-    const nrbf::Object& boxed = read.Data.At(root.Values.back().Object);
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    const nrbf::Object& root = read.Value().At(read.Value().Root());
+    EXPECT_EQ(read.Value().LayoutOf(root).Library, layout.Library);
+    const nrbf::Object& boxed = read.Value().At(root.Values.back().Object);
     ASSERT_EQ(boxed.Values.size(), values.size());
     for (size_t i = 0; i < values.size(); ++i) {
         for (const nrbf::Value* got : {&root.Values[i], &boxed.Values[i]}) {

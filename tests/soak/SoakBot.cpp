@@ -413,8 +413,8 @@ void SoakBot::SaveAndReload(DayReport& report, DayFailures& failures) {
     std::error_code error;
     report.saveBytes = static_cast<size_t>(fs::file_size(SaveFile(), error));
     const SaveSystem::LoadResult saved = SaveSystem::LoadData(folder, DataManager::SaveFileName);
-    if (saved.Status != SaveSystem::LoadStatus::Loaded) {
-        failures.Add("the day's save reads back", "a loaded save", saved.Error);
+    if (!saved.Value()) {
+        failures.Add("the day's save reads back", "a loaded save", saved.Error());
         return;
     }
     const int32_t minutesBefore = TimeManager::Instance() ? TimeManager::Instance()->TotalMinutes() : 0;
@@ -426,16 +426,16 @@ void SoakBot::SaveAndReload(DayReport& report, DayFailures& failures) {
         return;
     }
     // What was still on its way is refunded by the load and never arrives.
-    money.refundsOnLoad = saved.Data.PendingOrdersValue;
+    money.refundsOnLoad = saved.Value()->PendingOrdersValue;
     pendingUnits.clear();
     const int32_t minutesAfter = TimeManager::Instance() ? TimeManager::Instance()->TotalMinutes() : minutesBefore;
     data->SaveGameClick();
     const SaveSystem::LoadResult again = SaveSystem::LoadData(folder, DataManager::SaveFileName);
-    if (again.Status != SaveSystem::LoadStatus::Loaded) {
-        failures.Add("the reloaded store saves again", "a loaded save", again.Error);
+    if (!again.Value()) {
+        failures.Add("the reloaded store saves again", "a loaded save", again.Error());
         return;
     }
-    SaveComparison::Compare(saved.Data, again.Data, std::max(1, minutesAfter - minutesBefore + 1), failures);
+    SaveComparison::Compare(*saved.Value(), *again.Value(), std::max(1, minutesAfter - minutesBefore + 1), failures);
     CheckBooks(failures);
 }
 

@@ -12,6 +12,7 @@
 #include "game/player/ActionType.h"
 #include "tests/soak/DayFailures.h"
 #include "tests/soak/SoakLedger.h"
+#include "tests/support/MouseFeed.h"
 #include "tests/support/TestWorld.h"
 
 #include <cstdint>
@@ -35,7 +36,6 @@ class Customer;
 
 namespace soak {
 
-class BotMouse;
 
 /// How the day's customers paid.
 struct PaymentWays {
@@ -131,7 +131,7 @@ private:
     std::filesystem::path root;
     mutable engine::Ref<PlayerController> cachedPlayer;
     std::unique_ptr<testing_support::TestWorld> world;
-    BotMouse* mouse = nullptr;
+    testing_support::MouseFeed* mouse = nullptr;
     float openClockSpeed;
     int day = 0;
     bool isTimingFrames = false;

@@ -1,8 +1,7 @@
 #pragma once
 // Private to the player bot's sources: what its source files share.
 #include "engine/core/World.h"
-#include "engine/input/InputFeed.h"
-#include "engine/input/InputSource.h"
+#include "tests/support/MouseFeed.h"
 
 #include <functional>
 #include <vector>
@@ -17,16 +16,7 @@ template <class T> T* First() {
     return found.empty() ? nullptr : found.front();
 }
 
-/// The bot's hand on the mouse: presses and releases queued for the next frame, as the window would report them.
-class BotMouse final : public engine::InputSource {
-public:
-    std::vector<std::function<void(engine::InputFeed&)>> pending;
-    void Sample(engine::InputFeed& feed) override {
-        std::vector<std::function<void(engine::InputFeed&)>> now;
-        now.swap(pending);
-        for (auto& event : now)
-            event(feed);
-    }
-};
+/// The bot's hand on the mouse: presses and releases queued for the next frame.
+using BotMouse = testing_support::MouseFeed;
 
 } // namespace soak

@@ -87,8 +87,8 @@ TEST(OnScreenControls, ButtonHoldsItsNamedInputWhilePressed) {
         {"frame": 1, "type": "mouseMove", "x": 1150, "y": 150},
         {"frame": 1, "type": "mouseDown"}
     ])");
-    ASSERT_TRUE(script.error.empty()) << script.error;
-    tw.World().System<InputSystem>().SetSource(std::move(script.source));
+    ASSERT_TRUE(script) << script.Error();
+    tw.World().System<InputSystem>().SetSource(std::move(script).Value());
     Canvas* canvas = MakeCanvas();
     Image* image = MakeImage("InteractButton", canvas->GetTransform(), {1100, 100}, {120, 120});
     auto* button = image->GetGameObject().AddComponent<OnScreenButton>();

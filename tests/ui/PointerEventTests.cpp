@@ -159,8 +159,8 @@ TEST(PointerEvents, ScriptedInputClicksWidgetsAndWorldClicksAreTold) {
         {"frame": 4, "type": "mouseMove", "x": 900, "y": 600},
         {"frame": 5, "type": "click", "object": "Button"}
     ])");
-    ASSERT_TRUE(script.error.empty()) << script.error;
-    tw.World().System<InputSystem>().SetSource(std::move(script.source));
+    ASSERT_TRUE(script) << script.Error();
+    tw.World().System<InputSystem>().SetSource(std::move(script).Value());
     tw.Step();
     EXPECT_TRUE(EventSystem::Current().IsPointerOverInteractiveWidget());
     tw.Step();

@@ -214,22 +214,23 @@ TEST(WindowedCanvas, TestCanvasScreenshotShowsWidgetsAndText) {
     }
     const char* chosen = std::getenv("AISLEWISE_UI_SCREENSHOT");
     std::string path = chosen ? chosen : (std::filesystem::temp_directory_path() / "aislewise_ui_canvas.png").string();
-
-    std::string error;
-    auto window = Window::Open("UI test canvas", Width, Height, error);
-    ASSERT_TRUE(window) << error;
+    auto opened = Window::Open("UI test canvas", Width, Height);
+    ASSERT_TRUE(opened) << opened.Error();
+    auto window = std::move(opened).Value();
     window->UpdateScreenSize();
     {
         testing_support::TestWorld tw;
         Renderer& renderer = tw.World().System<Renderer>();
-        ASSERT_TRUE(renderer.InitializeGpu(error)) << error;
+        const engine::Result<void> ready = renderer.InitializeGpu();
+        ASSERT_TRUE(ready) << ready.Error();
         BuildTestScene();
         for (int i = 0; i < 3; ++i) {
             tw.Step();
             if (i < 2)
                 window->SwapBuffers();
         }
-        ASSERT_TRUE(renderer.WriteScreenshot(path, error)) << error;
+        const engine::Result<void> shot2 = renderer.WriteScreenshot(path);
+        ASSERT_TRUE(shot2) << shot2.Error();
         std::cerr << "screenshot: " << path << "\n";
     }
     Png png;
