@@ -1,5 +1,7 @@
 #include "game/ordering/PC.h"
 
+#include "game/ordering/DeliveryClearance.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -274,11 +276,14 @@ void PC::DeliverOrder(const Purchasable& order) {
                 engine::Destroy(created);
             return;
         }
+        DeliveryClearance::Lift(*created);
         box->RestoreProducts(product, product->GetBoxQuantity());
         return;
     }
     if (const auto* furniture = dynamic_cast<const Furniture*>(order.get())) {
         engine::GameObject* created = engine::Instantiate(furniture->GetGameObject().Name(), position, rotation);
+        if (created)
+            DeliveryClearance::Lift(*created);
         if (Furniture* piece = created ? created->GetComponent<Furniture>() : nullptr)
             piece->ActivatePhysics();
     }
