@@ -5,6 +5,7 @@
 
 #include "content/scenes/SceneRegistry.h"
 #include "content/scenes/StoreScene.h"
+#include "content/store/SiteLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -41,6 +42,7 @@
 #include "game/store/TimeManager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
@@ -375,8 +377,17 @@ ProductCount SoakBot::CountProducts() const {
     ProductCount count;
     for (Shelf* shelf : engine::FindObjectsOfType<Shelf>(true))
         count.onShelves += shelf->Quantity();
-    for (::Box* box : engine::FindObjectsOfType<::Box>(true))
+    const engine::Bounds site = SiteLayout::SiteBounds();
+    for (::Box* box : engine::FindObjectsOfType<::Box>(true)) {
+        const engine::Vector3 at = box->GetTransform().Position();
+        if (!site.Contains(at)) {
+            count.boxesOffSite.push_back(
+                fmt::format("{} x{} at ({:.2f}, {:.2f}, {:.2f})", box->GetGameObject().Name(), box->Quantity(), at.x,
+                            at.y, at.z));
+            continue;
+        }
         (box->IsStored() ? count.inRackBoxes : count.inLooseBoxes) += box->Quantity();
+    }
     if (const StoreManager* store = StoreManager::Instance()) {
         for (const auto& ref : store->Customers())
             if (const Customer* customer = ref.Get())
@@ -398,9 +409,11 @@ void SoakBot::CheckBooks(DayFailures& failures) {
         failures.Add("every delivered unit is accounted for",
                      fmt::format("{} (start {} + delivered {} - sold {} - thrown {})", products.ExpectedInStore(),
                                  products.atStart, products.delivered, products.sold, products.thrownAway),
-                     fmt::format("{} (shelves {}, loose boxes {}, rack boxes {}, hands {}, counter {})", count.Total(),
-                                 count.onShelves, count.inLooseBoxes, count.inRackBoxes, count.inCustomersHands,
-                                 count.onCounter));
+                     fmt::format("{} (shelves {}, loose boxes {}, rack boxes {}, hands {}, counter {}{}{})",
+                                 count.Total(), count.onShelves, count.inLooseBoxes, count.inRackBoxes,
+                                 count.inCustomersHands, count.onCounter,
+                                 count.boxesOffSite.empty() ? "" : "; boxes off the site: ",
+                                 fmt::join(count.boxesOffSite, ", ")));
 }
 
 void SoakBot::SaveAndReload(DayReport& report, DayFailures& failures) {

@@ -4,6 +4,8 @@
 #include "engine/base/Decimal.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace soak {
 
@@ -43,6 +45,9 @@ struct ProductCount {
     int64_t inRackBoxes = 0;
     int64_t inCustomersHands = 0;
     int64_t onCounter = 0;
+    /// Boxes that left the site (fallen through the floor or thrown out of the world), each with its position;
+    /// their units are lost stock and counted nowhere.
+    std::vector<std::string> boxesOffSite;
 
     int64_t Total() const { return onShelves + inLooseBoxes + inRackBoxes + inCustomersHands + onCounter; }
 };
