@@ -89,7 +89,7 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
     auto source = std::make_unique<ScriptedInputSource>();
     source->origin = std::string(origin);
     int previousFrame = 1;
-    bool hasLogWait = false;
+    size_t logWaits = 0;
     for (size_t i = 0; i < root.size(); ++i) {
         const Json& item = root[i];
         Entry e;
@@ -155,7 +155,7 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
                     throw EntryError{isObject ? "\"object\" must name an object" : "\"text\" must not be empty"};
                 e.timeout =
                     item.contains("timeout") ? static_cast<int>(WholeNumber(item, "timeout", 1)) : defaultTimeoutFrames;
-                hasLogWait = hasLogWait || !isObject;
+                logWaits += isObject ? 0 : 1;
             } else {
                 throw EntryError{fmt::format("unknown type '{}'", type)};
             }
@@ -169,8 +169,9 @@ ScriptedInputSource::LoadResult ScriptedInputSource::Parse(std::string_view json
     std::stable_sort(source->entries.begin(), source->entries.end(),
                      [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
     // Watching from the load on: a line written before its wait is reached still ends that wait.
-    if (hasLogWait)
+    if (logWaits > 0)
         source->logWatch = std::make_unique<LogWatch>();
+    source->logWaitsLeft = logWaits;
     return source;
 }
 
@@ -222,6 +223,9 @@ bool ScriptedInputSource::IsSatisfied(const Entry& e) {
     if (at == std::string_view::npos)
         return false;
     logWatch->DropFirst(at + 1);
+    // Past the last log wait nothing reads the lines again: keeping them would grow with the run.
+    if (--logWaitsLeft == 0)
+        logWatch.reset();
     return true;
 }
 

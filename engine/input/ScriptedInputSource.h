@@ -106,6 +106,8 @@ private:
     std::string failure;
     /// Only a script with a log wait keeps the lines.
     std::unique_ptr<LogWatch> logWatch;
+    /// Log waits not yet met; the watch goes with the last.
+    size_t logWaitsLeft = 0;
 };
 
 } // namespace engine
