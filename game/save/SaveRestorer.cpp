@@ -27,10 +27,6 @@ namespace Quillmarsh::Aislewise {
 
 namespace {
 
-/// How far below a surface a saved box may lie and still be put back on it: a box at rest is saved a little sunk
-/// into what bears it, by as much as the solver lets a stack sink.
-constexpr float MaxRestingLift = 0.05f;
-
 /// How near another solid a raised piece's frame must come to count as held by it.
 constexpr float PieceContactReach = 0.01f;
 

@@ -21,6 +21,10 @@ class Furniture;
 /// template or product, a place off the site) is kept aside and written back into every later save as it was.
 class SaveRestorer {
 public:
+    /// How far below a surface a saved box may lie and still be put back on it: a box at rest is saved a little
+    /// sunk into what bears it, by as much as the solver lets a stack sink.
+    static constexpr float MaxRestingLift = 0.05f;
+
     /// Replaces the scene's furniture with the saved pieces, shelves and racks filled, and places the saved loose
     /// boxes; boxes already in the scene stay. A warning for the player when some records could not be placed.
     SaveNotice Restore(const GameData& data, const IRestoreCatalogue& catalogue);

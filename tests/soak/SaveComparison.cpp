@@ -37,6 +37,16 @@ float Distance(const Location& a, const Location& b) {
     return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
 }
 
+/// How far a reload moved a box or piece, not counting a lift straight up onto the surface it had sunk into.
+float Moved(const Location& saved, const Location& reloaded) {
+    const float across = std::hypot(saved.X - reloaded.X, saved.Z - reloaded.Z);
+    const float rise = reloaded.Y - saved.Y;
+    if (across <= SaveComparison::BoxTolerance && rise > 0 &&
+        rise <= Quillmarsh::Aislewise::SaveRestorer::MaxRestingLift + SaveComparison::BoxTolerance)
+        return across;
+    return Distance(saved, reloaded);
+}
+
 /// The furniture in a fixed order, so that two saves listing the same pieces differently still compare equal.
 std::vector<FurnitureData> Sorted(std::vector<FurnitureData> pieces) {
     std::sort(pieces.begin(), pieces.end(), [](const FurnitureData& a, const FurnitureData& b) {
@@ -61,7 +71,7 @@ bool SameContents(const FurnitureData& a, const FurnitureData& b) {
         return list;
     };
     // A dropped piece is a body like a box and may settle as much.
-    return a.FurnitureID == b.FurnitureID && Distance(a.Location, b.Location) <= SaveComparison::BoxTolerance &&
+    return a.FurnitureID == b.FurnitureID && Moved(a.Location, b.Location) <= SaveComparison::BoxTolerance &&
            shelves(a) == shelves(b) &&
            racks(a) == racks(b);
 }
@@ -89,7 +99,7 @@ void CompareBoxes(const GameData& before, const GameData& after, DayFailures& fa
     for (size_t i = 0; i < before.SavedBoxes.size(); ++i)
         for (size_t j = 0; j < after.SavedBoxes.size(); ++j)
             if (key(before.SavedBoxes[i]) == key(after.SavedBoxes[j]))
-                pairs.push_back({Distance(before.SavedBoxes[i].Location, after.SavedBoxes[j].Location), i, j});
+                pairs.push_back({Moved(before.SavedBoxes[i].Location, after.SavedBoxes[j].Location), i, j});
     std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.distance < b.distance; });
     std::vector<bool> isMatchedBefore(before.SavedBoxes.size()), isMatchedAfter(after.SavedBoxes.size());
     for (const Pair& pair : pairs) {

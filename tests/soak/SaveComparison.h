@@ -1,6 +1,7 @@
 #pragma once
 // What a reload must keep: two saves of the same store compared field by field, boxes within a centimetre.
 #include "game/save/GameData.h"
+#include "game/save/SaveRestorer.h"
 #include "tests/soak/DayFailures.h"
 
 namespace soak {
@@ -12,7 +13,8 @@ public:
 
     /// Adds a failure to `failures` for every difference between `before` (saved at the day's end) and `after`
     /// (saved again once that save was loaded), with `clockSlack` game minutes allowed for the reload itself.
-    /// Boxes further apart than the tolerance but otherwise equal are reported as the known drift fault.
+    /// A box or piece lifted straight up by at most the restore's resting lift has come to rest on what it had sunk
+    /// into, as a reload promises; it has not moved.
     static void Compare(const Quillmarsh::Aislewise::GameData& before, const Quillmarsh::Aislewise::GameData& after,
                         int clockSlack, DayFailures& failures);
 };

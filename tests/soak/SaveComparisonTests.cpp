@@ -57,6 +57,14 @@ TEST(SaveComparison, EachDifferenceIsNamedOnce) {
         {"boxes listed the other way", [](GameData& d) { std::swap(d.SavedBoxes[0], d.SavedBoxes[1]); }, ""},
         {"box 9 mm off", [](GameData& d) { d.SavedBoxes[0].Location.Z += 0.009f; }, ""},
         {"box 2 cm off", [](GameData& d) { d.SavedBoxes[0].Location.Z += 0.02f; }, "within 1 cm"},
+        // The restore lifts a box that sank a little into what bears it back onto it: that is not a move.
+        {"box lifted onto what it sank into", [](GameData& d) { d.SavedBoxes[0].Location.Y += 0.012f; }, ""},
+        {"box 2 cm lower", [](GameData& d) { d.SavedBoxes[0].Location.Y -= 0.02f; }, "within 1 cm"},
+        {"box lifted past the resting lift", [](GameData& d) { d.SavedBoxes[0].Location.Y += 0.08f; }, "within 1 cm"},
+        {"box lifted and slid", [](GameData& d) {
+             d.SavedBoxes[0].Location.Y += 0.012f;
+             d.SavedBoxes[0].Location.X += 0.02f;
+         }, "within 1 cm"},
     };
     for (const Case& c : cases) {
         const GameData before = Store();
