@@ -1,7 +1,9 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <array>
@@ -40,6 +42,21 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, u
 std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                            uint32_t layerMask, QueryTriggers triggers) {
     return Current().OverlapBox(center, halfExtents, orientation, layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapOthers(const BoxCollider& box, float margin, Vector3 offset) {
+    const Transform& transform = box.GetTransform();
+    const Vector3 half = glm::max(glm::abs(box.size * transform.LossyScale()) * 0.5f + Vector3(margin), Vector3(0.0f));
+    std::vector<Collider*> hits = Current().OverlapBox(transform.TransformPoint(box.center) + offset, half,
+                                                       transform.Rotation(), AllLayers, QueryTriggers::Ignore);
+    auto rootOf = [](const Transform* at) {
+        while (at->Parent())
+            at = at->Parent();
+        return at;
+    };
+    const Transform* own = rootOf(&transform);
+    std::erase_if(hits, [&](Collider* hit) { return rootOf(&hit->GetTransform()) == own; });
+    return hits;
 }
 
 bool Physics::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, uint32_t layerMask,

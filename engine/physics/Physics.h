@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class BoxCollider;
 class Collider;
 class GameObject;
 class Transform;
@@ -45,6 +46,9 @@ public:
     static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                              uint32_t layerMask = AllLayers,
                                              QueryTriggers triggers = QueryTriggers::Collide);
+    /// The solid colliders outside `box`'s own hierarchy that overlap its box, grown on every side by `margin`
+    /// metres (a negative margin shrinks it, so that faces merely touching do not count) and moved by `offset`.
+    static std::vector<Collider*> OverlapOthers(const BoxCollider& box, float margin, Vector3 offset = Vector3(0));
     static bool CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, uint32_t layerMask = AllLayers,
                          QueryTriggers triggers = QueryTriggers::Collide);
     static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, uint32_t layerMask = AllLayers,

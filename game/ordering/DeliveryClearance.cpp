@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/math/VectorMath.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -24,10 +23,10 @@ bool IsOwn(const engine::Collider* hit, const engine::GameObject& arrival) {
     return false;
 }
 
-bool Overlaps(const engine::GameObject& arrival, engine::Vector3 center, engine::Vector3 halfExtents,
-              engine::Quaternion orientation) {
-    halfExtents = glm::max(halfExtents - engine::Vector3(Skin), engine::Vector3(0.0f));
-    for (const engine::Collider* hit : engine::Physics::OverlapBox(center, halfExtents, orientation,
+/// Colliders other than box ones have no oriented box of their own: their world box stands in for them.
+bool BoundsOverlap(const engine::GameObject& arrival, const engine::Bounds& bounds) {
+    const engine::Vector3 half = glm::max(bounds.extents - engine::Vector3(Skin), engine::Vector3(0.0f));
+    for (const engine::Collider* hit : engine::Physics::OverlapBox(bounds.center, half, engine::QuaternionIdentity,
                                                                     engine::Physics::AllLayers,
                                                                     engine::QueryTriggers::Ignore))
         if (!IsOwn(hit, arrival))
@@ -54,15 +53,14 @@ bool DeliveryClearance::IsClear(const engine::GameObject& arrival, engine::Vecto
     for (const engine::Collider* collider : arrival.GetComponentsInChildren<engine::Collider>()) {
         if (collider->IsTrigger())
             continue;
-        const engine::Transform& transform = collider->GetTransform();
         if (const auto* box = dynamic_cast<const engine::BoxCollider*>(collider)) {
-            const engine::Vector3 half = glm::abs(engine::Vec::Scale(box->size, transform.LossyScale())) * 0.5f;
-            if (Overlaps(arrival, transform.TransformPoint(box->center) + offset, half, transform.Rotation()))
+            if (!engine::Physics::OverlapOthers(*box, -Skin, offset).empty())
                 return false;
             continue;
         }
-        const engine::Bounds bounds = collider->Bounds();
-        if (Overlaps(arrival, bounds.center + offset, bounds.extents, engine::QuaternionIdentity))
+        engine::Bounds bounds = collider->Bounds();
+        bounds.center += offset;
+        if (BoundsOverlap(arrival, bounds))
             return false;
     }
     return true;

@@ -36,13 +36,9 @@ bool TouchesAnotherSolid(Furniture& piece) {
     const auto* frame = piece.GetComponent<engine::BoxCollider>();
     if (!frame)
         return false;
-    engine::Transform& t = piece.GetTransform();
-    const engine::Vector3 halfExtents = frame->size * t.LossyScale() * 0.5f + engine::Vector3(PieceContactReach);
     const int layer = piece.GetGameObject().Layer();
-    for (engine::Collider* other :
-         engine::Physics::OverlapBox(t.TransformPoint(frame->center), halfExtents, t.Rotation(),
-                                     engine::Physics::AllLayers, engine::QueryTriggers::Ignore)) {
-        if (&other->GetTransform().Root() == &t.Root() || dynamic_cast<const engine::CharacterController*>(other))
+    for (engine::Collider* other : engine::Physics::OverlapOthers(*frame, PieceContactReach)) {
+        if (dynamic_cast<const engine::CharacterController*>(other))
             continue;
         if (engine::Physics::GetLayerCollision(layer, other->GetGameObject().Layer()))
             return true;
